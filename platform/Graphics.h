@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <memory>
+#include <string>
+
+#include "Geometry.h"
+
+// Pictures, bitmaps and canvases as the games use them: a canvas copies
+// rectangles, draws pictures with their own transparency and clips to a polygon.
+
+// A picture with its own transparency (alpha). Width and height are 0 when empty.
+class TPicture {
+ public:
+  TPicture() = default;
+  explicit TPicture(QImage image);
+
+  int Width() const { return Image.width(); }
+  int Height() const { return Image.height(); }
+  bool Empty() const { return Image.isNull(); }
+  // Loads a PNG; false leaves the picture empty.
+  bool LoadFromFile(const std::string& path);
+  void Clear() { Image = QImage(); }
+
+  QImage Image;
+};
+
+enum class TFillMode { Alternate, Winding };
+enum class TCopyMode { SrcCopy };
+
+// Drawing surface over an image that someone else owns (a bitmap, a window's
+// back buffer). Every operation honours the clip region while one is set.
+class TCanvas {
+ public:
+  explicit TCanvas(QImage* target) : Target(target) {}
+
+  TCopyMode CopyMode = TCopyMode::SrcCopy;
+
+  // Plain source copy of source's srcRect onto dest (same size; no scaling).
+  void CopyRect(const TRect& dest, const TCanvas& source, const TRect& srcRect);
+  // Draws the picture at (x, y) at its own size, blending by its alpha.
+  void Draw(int x, int y, const TPicture* picture);
+  void FillRect(const TRect& rect, QRgb colour);
+
+  // Polygon clip in canvas pixels until RemoveClip.
+  void SetClipPolygon(const TPoint* points, int count, TFillMode mode);
+  void RemoveClip();
+  bool HasClip() const { return Clipped; }
+
+  QImage* Image() const { return Target; }
+
+ private:
+  QImage* Target;
+  QRegion Clip;
+  bool Clipped = false;
+};
+
+// An opaque off-screen bitmap with its own canvas.
+class TBitmap {
+ public:
+  TBitmap() = default;
+  TBitmap(int width, int height);
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  void SetSize(int width, int height);
+  int Width() const { return Pixels.width(); }
+  int Height() const { return Pixels.height(); }
+  TCanvas* Canvas() { return &CanvasOf; }
+  const TCanvas* Canvas() const { return &CanvasOf; }
+  QImage& Image() { return Pixels; }
+  const QImage& Image() const { return Pixels; }
+
+ private:
+  QImage Pixels;
+  TCanvas CanvasOf{&Pixels};
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A settings file with the profile semantics both games rely on: sections and
+// keys match case-insensitively, the first match wins, every call opens, reads
+// or writes and closes the file, and nothing is cached. Writes replace the file
+// atomically, so a crash never leaves half a settings file behind.
+class EIniFileException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string fileName) : FileName(std::move(fileName)) {}
+
+  const std::string& GetFileName() const { return FileName; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& dflt) const;
+  // Decimal or "0x" hexadecimal; a missing key or a value that is not a
+  // number reads as dflt.
+  int ReadInteger(const std::string& section, const std::string& key, int dflt) const;
+  // "1" and "0" (any number: non-zero is true).
+  bool ReadBool(const std::string& section, const std::string& key, bool dflt) const;
+
+  // Update the key in place, else add it at the end of its section, else add
+  // the section at the end of the file. Throws EIniFileException
+  // ("Unable to write to <file>") when the write is refused, including keys or
+  // values that would change the file's structure.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+
+  // The section's keys, in file order.
+  std::vector<std::string> ReadSection(const std::string& section) const;
+  bool SectionExists(const std::string& section) const;
+  void EraseSection(const std::string& section);
+  void DeleteKey(const std::string& section, const std::string& key);
+
+ private:
+  std::string FileName;
+};
