@@ -21,8 +21,8 @@ class TIniFile {
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& dflt) const;
-  // Decimal or "0x" hexadecimal; a missing key or a value that is not a
-  // number reads as dflt.
+  // Decimal or "0x" hexadecimal; a missing key, a value that is not a number
+  // or one that does not fit 32 bits reads as dflt.
   int ReadInteger(const std::string& section, const std::string& key, int dflt) const;
   // "1" and "0" (any number: non-zero is true).
   bool ReadBool(const std::string& section, const std::string& key, bool dflt) const;
@@ -37,6 +37,8 @@ class TIniFile {
 
   // The section's keys, in file order.
   std::vector<std::string> ReadSection(const std::string& section) const;
+  // The section's entries as "key=value", in file order.
+  std::vector<std::string> ReadSectionValues(const std::string& section) const;
   bool SectionExists(const std::string& section) const;
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& key);
