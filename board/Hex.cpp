@@ -1,0 +1,371 @@
+#include "Hex.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Clock.h"
+#include "Random.h"
+
+int HexShiftToggle = 1;
+
+namespace {
+
+constexpr int ShapeCount = 21;
+constexpr int FourCellKinds = 10;
+constexpr int ShapeCells = 5;
+constexpr int MaxPasses = 101;
+
+struct Offset {
+  int dx;
+  int dy;
+};
+
+// Kinds 0 to 9 have four cells and repeat one as their fifth entry.
+constexpr Offset HexShapes[ShapeCount][ShapeCells] = {
+    {{0, 0}, {0, 2}, {0, -2}, {0, -4}, {0, 0}},
+    {{0, 0}, {1, -1}, {0, -2}, {-1, -1}, {0, 0}},
+    {{0, 0}, {0, -2}, {0, 2}, {1, -1}, {0, 0}},
+    {{0, 0}, {0, -2}, {0, 2}, {-1, -1}, {0, 0}},
+    {{0, 0}, {1, 1}, {-1, 1}, {-2, 0}, {0, 0}},
+    {{0, 0}, {1, -1}, {-1, -1}, {-2, 0}, {0, 0}},
+    {{-2, 0}, {-1, -1}, {0, -2}, {1, -1}, {1, -1}},
+    {{-1, -1}, {0, -2}, {1, -1}, {2, 0}, {2, 0}},
+    {{0, 0}, {0, 2}, {1, -1}, {-1, -1}, {0, 0}},
+    {{0, 2}, {-1, 1}, {-1, -1}, {0, -2}, {0, -2}},
+    {{0, 0}, {-1, -1}, {0, -2}, {1, -1}, {0, 2}},
+    {{-1, -1}, {0, 0}, {1, -1}, {0, 2}, {0, 4}},
+    {{0, -2}, {1, -1}, {0, 0}, {1, 1}, {0, 2}},
+    {{0, -2}, {0, 0}, {1, 1}, {0, 2}, {0, 4}},
+    {{-1, 1}, {-1, -1}, {0, -2}, {1, -1}, {1, 1}},
+    {{1, -3}, {0, -2}, {0, 0}, {0, 2}, {1, 3}},
+    {{-2, 0}, {-1, 1}, {0, 0}, {1, 1}, {2, 0}},
+    {{-1, -3}, {0, -2}, {-1, -1}, {1, -1}, {-1, 1}},
+    {{0, -4}, {0, -2}, {0, 0}, {0, 2}, {0, 4}},
+    {{-2, 0}, {-1, -1}, {0, -2}, {1, -1}, {2, 0}},
+    {{-1, -1}, {0, 0}, {1, -1}, {-1, 1}, {1, 1}},
+};
+
+constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
+
+// Lower right, below, lower left, upper left, above, upper right.
+constexpr Offset Neighbours[] = {{1, 1}, {0, 2}, {-1, 1}, {-1, -1}, {0, -2}, {1, -1}};
+
+// Remainder truncated toward zero: -1 counts as odd.
+bool Odd(int value) { return value % 2 != 0; }
+
+// Row offset of an odd column's cell within a zig-zag line: first family -1,
+// second family +1.
+constexpr int FirstFamily = -1;
+constexpr int SecondFamily = 1;
+
+int LineRow(int line, int x, int oddColumnRow) { return Odd(x) ? line + oddColumnRow : line; }
+
+// Keeps the canvas clipped to one cell only while that cell is drawn.
+class ClipScope {
+ public:
+  ClipScope(TCanvas* canvas, const TPoint* corners, int count) : Canvas(canvas) {
+    Canvas->SetClipPolygon(corners, count, TFillMode::Alternate);
+  }
+  ~ClipScope() { Canvas->RemoveClip(); }
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+
+ private:
+  TCanvas* Canvas;
+};
+
+}  // namespace
+
+DroplaHex::DroplaHex(TCanvas* targetCanvas, int originX, int originY, int columns, int rows,
+                     int cellsPerPiece, TPicture* fill, TPicture* empty, TPicture* del)
+    : DroplaRoot(targetCanvas, originX, originY, columns, rows, cellsPerPiece, fill, empty, del) {
+  KindCount = cellsPerPiece == 5 ? ShapeCount : FourCellKinds;
+  CellsPerPiece = cellsPerPiece == 5 ? 5 : 4;
+  platform::RandomSeed(platform::GetTickCount() % 32000);
+  NextKind = platform::RandomNext() % 7;
+  NewPiece(NextKind);
+  Lines = 0;
+  Score = 0;
+  Busy = false;
+  Dirty = TRect{};
+  DiagonalShift = true;
+}
+
+int DroplaHex::BoardWidth() { return ((3 * CellWidth()) / 2 * (Columns - 1)) / 2 + CellWidth(); }
+
+int DroplaHex::BoardHeight() { return CellHeight() * ((Rows + 1) / 2); }
+
+TPoint DroplaHex::CellPos(int& x, int& y) {
+  if (Odd(x) != Odd(y)) ++x;
+  return {(3 * CellWidth() * x + 4 * OriginX) / 4, (CellHeight() * y + 2 * OriginY) / 2};
+}
+
+void DroplaHex::ShowCell(CellPicture picture, int& x, int& y, bool overBackground) {
+  if (!TargetCanvas) return;
+  const TPoint p = CellPos(x, y);
+  const int cw = CellWidth();
+  const int ch = CellHeight();
+  if (p.x < OriginX || p.y < OriginY || p.x + cw > OriginX + BoardWidth() ||
+      p.y + ch > OriginY + BoardHeight())
+    return;
+  const int a = cw / 4;
+  const int b = (3 * cw) / 4;
+  const int m = ch / 2;
+  const TPoint hexagon[] = {{p.x + a, p.y},          {p.x + b + 1, p.y},      {p.x + cw, p.y + m},
+                            {p.x + b + 1, p.y + ch}, {p.x + a, p.y + ch}, {p.x, p.y + m}};
+  const ClipScope clip(TargetCanvas, hexagon, 6);
+  DroplaRoot::ShowCell(picture, x, y, overBackground);
+}
+
+void DroplaHex::NewPiece(int kind) {
+  const int pool = Score < 5 ? 6 : Score < 10 ? 8 : Score < 15 ? 9 : KindCount;
+  PieceY = 0;
+  PieceX = (Columns - 1) / 2;
+  if (Odd(PieceX)) ++PieceX;
+  Kind = kind >= KindCount ? KindCount - 1 : kind < 0 ? 0 : kind;
+  // The table knows only its own kinds, whatever KindCount the owner wrote.
+  const Offset* shape = HexShapes[std::clamp(Kind, 0, ShapeCount - 1)];
+  for (int i = 0; i < CellsPerPiece; ++i) {
+    PieceDX[i] = shape[i % ShapeCells].dx;
+    PieceDY[i] = shape[i % ShapeCells].dy;
+  }
+  NextKind = Kind >= FourCellKinds ? RandomKind(FourCellKinds, 0, Kind) : RandomKind(pool, 0, Kind);
+  Notify(beNewPiece, kind);
+}
+
+bool DroplaHex::Blocked(int x, int y) const {
+  if (y < 0) return false;
+  return x < 0 || x >= Columns || y >= Rows || Cells[x][y] != 0;
+}
+
+int DroplaHex::ShiftX(int dx) {
+  try {
+    if (Busy || dx == 0) return 0;
+    int s;
+    if (DiagonalShift) {
+      s = std::abs(dx);
+    } else if (Odd(dx)) {
+      HexShiftToggle = HexShiftToggle > 0 ? -1 : 1;
+      s = HexShiftToggle;
+    } else {
+      HexShiftToggle = 0;
+      s = 0;
+    }
+    for (int i = 0; i < CellsPerPiece; ++i) {
+      const int x = PieceX + dx + PieceDX[i];
+      if (x < 0 || x >= Columns || Blocked(x, PieceY + s + PieceDY[i])) return 0;
+    }
+    Notify(beShifted, dx);
+    Hide();
+    PieceX += dx;
+    PieceY += s;
+    Show();
+    Notify(beRepaint, DirtyArg());
+    return dx;
+  } catch (...) {
+    return 0;
+  }
+}
+
+int DroplaHex::ShiftY(int dy) {
+  try {
+    if (Busy) return 0;
+    for (int i = 0; i < CellsPerPiece; ++i) {
+      const int x = PieceX + PieceDX[i];
+      const int y = PieceY + PieceDY[i] + 2 * dy;
+      if (dy < 0 && y < 0) return 0;
+      if (x < 0 || y < 0) continue;
+      if (x >= Columns || y >= Rows || Cells[x][y] != 0) {
+        Land();
+        return 0;
+      }
+    }
+    if (TopCellFilled()) {
+      Busy = true;
+      Notify(beGameOver, 0);
+      return 0;
+    }
+    Notify(beMovedDown, dy);
+    Hide();
+    PieceY += 2 * dy;
+    Show();
+    Notify(beRepaint, DirtyArg());
+    return dy;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool DroplaHex::TopCellFilled() const {
+  for (int x = 0; x < Columns; ++x) {
+    const int top = Odd(x) ? 1 : 0;
+    if (top < Rows && Cells[x][top] != 0) return true;
+  }
+  return false;
+}
+
+void DroplaHex::Land() {
+  for (int i = 0; i < CellsPerPiece; ++i) {
+    const int x = PieceX + PieceDX[i];
+    const int y = PieceY + PieceDY[i];
+    if (x >= 0 && x < Columns && y >= 0 && y < Rows) Cells[x][y] = 1;
+  }
+  const int removed = ClearLines();
+  if (removed > 0) Notify(beLinesCleared, removed);
+  if (TopCellFilled()) {
+    Busy = true;
+    Notify(beGameOver, 0);
+    return;
+  }
+  NewPiece(NextKind);
+}
+
+int DroplaHex::Rotate(int steps) {
+  try {
+    if (Busy || steps <= -6 || steps >= 6) return 0;
+    int turnedX[MaxPieceCells];
+    int turnedY[MaxPieceCells];
+    for (int i = 0; i < CellsPerPiece; ++i) {
+      int a = PieceDX[i];
+      int b = PieceDY[i];
+      for (int step = 0; step < steps; ++step) {
+        const int turnedA = (a + b) / 2;
+        b = (b - 3 * a) / 2;
+        a = turnedA;
+      }
+      turnedX[i] = a;
+      turnedY[i] = b;
+    }
+    for (const int kick : Kicks) {
+      // An odd column step also takes half a row, to stay on an existing cell.
+      const int x = PieceX + kick;
+      const int y = PieceY + (Odd(kick) ? 1 : 0);
+      bool fits = true;
+      for (int i = 0; i < CellsPerPiece && fits; ++i) fits = !Blocked(x + turnedX[i], y + turnedY[i]);
+      if (!fits) continue;
+      Notify(beRotated, steps);
+      Hide();
+      PieceX = x;
+      PieceY = y;
+      for (int i = 0; i < CellsPerPiece; ++i) {
+        PieceDX[i] = turnedX[i];
+        PieceDY[i] = turnedY[i];
+      }
+      Show();
+      Notify(beRepaint, DirtyArg());
+      return steps;
+    }
+    return 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+int DroplaHex::ClearLines() {
+  int removed = 0;
+  for (int pass = 0; pass < MaxPasses; ++pass) {
+    bool changed = Gravity();
+    changed |= ClearFamily(Rows - 1, 2, FirstFamily, removed);
+    changed |= ClearFamily(Rows - 3, 0, SecondFamily, removed);
+    if (!changed) break;
+  }
+  if (removed > 0) {
+    Score += 2 * removed - 1;
+    Lines += removed;
+  }
+  return removed;
+}
+
+// Every floating group (not connected to a floor cell) falls one cell.
+bool DroplaHex::Gravity() {
+  for (int x = 0; x < Columns; ++x)
+    for (int y = 0; y < Rows; ++y) Marks[x][y] = -1;
+  for (int x = 0; x < Columns; ++x) FloodFill(x, Rows - 1 - (Odd(x) ? 1 : 0), 0);
+  int group = 1;
+  for (int y = Rows - 3; y >= 0; --y)
+    for (int x = 0; x < Columns; ++x)
+      if (FloodFill(x, y, group) != 0) ++group;
+  if (group == 1) return false;
+  // Bottom cells first, so that a group never lands on its own cells.
+  for (int y = Rows - 3; y >= 0; --y)
+    for (int x = 0; x < Columns; ++x)
+      if (Marks[x][y] > 0 && Cells[x][y] != 0) {
+        Cells[x][y] = 0;
+        Cells[x][y + 2] = 1;
+      }
+  PaintBoard();
+  Notify(beRepaint, DirtyArg());
+  return true;
+}
+
+bool DroplaHex::LineFull(int line, int oddColumnRow) const {
+  // A line lies on existing cells only when its even-column row is even,
+  // which needs an odd number of rows.
+  if (Odd(line)) return false;
+  for (int x = 0; x < Columns; ++x)
+    if (Cells[x][LineRow(line, x, oddColumnRow)] == 0) return false;
+  return true;
+}
+
+// Empties the line and lets every cell above it drop one cell in its column.
+// A column's top cell keeps its content; row 2 of an even column takes row 0,
+// the same in both families.
+void DroplaHex::RemoveLine(int line, int oddColumnRow) {
+  for (int x = 0; x < Columns; ++x) Cells[x][LineRow(line, x, oddColumnRow)] = 0;
+  for (int r = line; r >= 2; r -= 2)
+    for (int x = 0; x < Columns; ++x) {
+      const int y = LineRow(r, x, oddColumnRow);
+      if (y >= 2) Cells[x][y] = Cells[x][y - 2];
+    }
+}
+
+// Highlights and then removes the full lines of one family, from firstLine up
+// to lowestLine. Returns whether anything was highlighted or removed.
+bool DroplaHex::ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int& removed) {
+  bool highlighted = false;
+  if (DelGraphic) {
+    for (int line = firstLine; line >= lowestLine; line -= 2)
+      if (LineFull(line, oddColumnRow)) {
+        HighlightLine(line);
+        HighlightLine(line + oddColumnRow);
+        highlighted = true;
+      }
+    if (highlighted && OnBoardEvent) {
+      const std::uint32_t start = platform::GetTickCount();
+      Notify(beRepaint, DirtyArg());
+      LinePause(start);
+    }
+  }
+  int removedHere = 0;
+  int repeats = 0;
+  for (int line = firstLine; line >= lowestLine;) {
+    // With the top cells all filled, their kept copies would refill the line
+    // for ever; no line can be removed more often than there are lines above.
+    if (repeats <= line / 2 && LineFull(line, oddColumnRow)) {
+      RemoveLine(line, oddColumnRow);
+      ++removedHere;
+      ++repeats;
+    } else {
+      line -= 2;
+      repeats = 0;
+    }
+  }
+  if (removedHere > 0 && OnBoardEvent) {
+    const std::uint32_t start = platform::GetTickCount();
+    PaintBoard();
+    Notify(beRepaint, DirtyArg());
+    LinePause(start);
+  }
+  removed += removedHere;
+  return highlighted || removedHere > 0;
+}
+
+int DroplaHex::FloodFill(int x, int y, int mark) {
+  if (Odd(x) != Odd(y)) return 0;
+  if (x < 0 || x >= Columns || y < 0 || y >= Rows) return 0;
+  if (Cells[x][y] == 0 || Marks[x][y] >= 0) return 0;
+  Marks[x][y] = mark;
+  int count = 1;
+  for (const Offset& n : Neighbours) count += FloodFill(x + n.dx, y + n.dy, mark);
+  return count;
+}
