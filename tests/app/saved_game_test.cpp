@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BoardSizes.h"
+#include "GameState.h"
+#include "SavedGame.h"
+#include "SavedGameSample.h"
+#include "SettingsFolder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void PutInt(Bytes& bytes, std::size_t at, std::int32_t value) {
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+TEST(SavedGameTest, WritesTheHeaderOffsetsAndGridByteForByte) {
+  const Bytes bytes = EncodeSavedGame(ClassicSample());
+  ASSERT_EQ(bytes.size(), 101u + 2 * 4 + 10 * 20);
+  const Bytes header = {
+      0xC8, 0, 0, 0,           // version 200
+      0xFD, 0xFF, 0xFF, 0xFF,  // speed adjustment -3
+      2, 0, 0, 0,              // game type
+      1, 0, 0, 0,              // size
+      10, 0, 0, 0,             // columns
+      20, 0, 0, 0,             // rows
+      4, 0, 0, 0,              // speed
+      0, 1, 0, 1, 1,           // tournament, drop-down, diagonal, sound, show next
+      5, 0, 0, 0,              // kind
+      2, 0, 0, 0,              // next kind
+      5, 0, 0, 0,              // piece column
+      7, 0, 0, 0,              // piece row
+      0x2C, 0x01, 0, 0,        // score 300
+      0x96, 0, 0, 0,           // lines 150
+      4, 0, 0, 0,              // cells per piece
+  };
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 61), header);
+  EXPECT_EQ(Bytes(bytes.begin() + 61, bytes.begin() + 101), Bytes(40, 0));
+  EXPECT_EQ(Bytes(bytes.begin() + 101, bytes.begin() + 109), (Bytes{0, 0, 1, 1, 0, 0xFF, 0, 1}));
+  // Column by column: cell (x, y) at 109 + x * 20 + y.
+  Bytes grid(200, 0);
+  grid[0 * 20 + 19] = 1;
+  grid[9 * 20 + 19] = 1;
+  grid[3 * 20 + 18] = 7;
+  EXPECT_EQ(Bytes(bytes.begin() + 109, bytes.end()), grid);
+}
+
+TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
+  for (int type = 0; type < 6; ++type) {
+    for (int size = 0; size < 3; ++size) {
+      SCOPED_TRACE("type " + std::to_string(type) + " size " + std::to_string(size));
+      SavedGame game = ClassicSample();
+      game.GameType = type;
+      game.Size = size;
+      game.Columns = BoardSizeOf(type, size).Columns;
+      game.Rows = BoardSizeOf(type, size).Rows;
+      game.CellsPerPiece = type % 2 ? 5 : 4;
+      game.PieceDX = {-2, -1, 0, 1, 2};
+      game.PieceDY = {0, 1, -1, 2, -2};
+      game.Cells = {};
+      for (int x = 0; x < game.Columns; ++x)
+        for (int y = 0; y < game.Rows; ++y) game.Cells[x][y] = (x * 7 + y) % 3 == 0;
+      const Bytes bytes = EncodeSavedGame(game);
+      const auto loaded = DecodeSavedGame(bytes);
+      ASSERT_TRUE(loaded);
+      EXPECT_EQ(loaded->Cells, game.Cells);
+      EXPECT_EQ(EncodeSavedGame(*loaded), bytes);
+    }
+  }
+}
+
+struct BadCase {
+  const char* name;
+  std::function<void(Bytes&)> damage;
+};
+
+class SavedGameRejectsTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SavedGameRejectsTest, DamagedFileIsNoSavedGame) {
+  Bytes bytes = EncodeSavedGame(ClassicSample());
+  GetParam().damage(bytes);
+  EXPECT_FALSE(DecodeSavedGame(bytes));
+}
+
+// Room for counts that ask for more bytes than the sample holds, so that only
+// the count itself is at fault.
+void Pad(Bytes& bytes) { bytes.resize(bytes.size() + 100, 0); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedGameRejectsTest,
+    testing::Values(
+        BadCase{"Empty", [](Bytes& b) { b.clear(); }},
+        BadCase{"TruncatedInVersion", [](Bytes& b) { b.resize(3); }},
+        BadCase{"TruncatedInHeader", [](Bytes& b) { b.resize(60); }},
+        BadCase{"HeaderOneByteShort", [](Bytes& b) { b.resize(100); }},
+        BadCase{"HeaderOnly", [](Bytes& b) { b.resize(101); }},
+        BadCase{"TruncatedInOffsets", [](Bytes& b) { b.resize(105); }},
+        BadCase{"GridOneByteShort", [](Bytes& b) { b.pop_back(); }},
+        BadCase{"VersionFlipped", [](Bytes& b) { b[0] ^= 1; }},
+        BadCase{"VersionHighByte", [](Bytes& b) { b[3] = 0x80; }},
+        BadCase{"RemovedHeaderByte", [](Bytes& b) { b.erase(b.begin() + 8); }},
+        BadCase{"RemovedGridByte", [](Bytes& b) { b.erase(b.begin() + 150); }},
+        BadCase{"ColumnsOverMaximum", [](Bytes& b) { PutInt(b, 16, 26); Pad(b); }},
+        BadCase{"NoRows", [](Bytes& b) { PutInt(b, 20, 0); }},
+        BadCase{"NegativeColumns", [](Bytes& b) { PutInt(b, 16, -10); }},
+        BadCase{"HugeColumnsAndRows", [](Bytes& b) { PutInt(b, 16, INT_MAX); PutInt(b, 20, INT_MAX); }},
+        BadCase{"GridOfTheSmallSize", [](Bytes& b) { PutInt(b, 12, 0); Pad(b); }},
+        BadCase{"GridOfAnotherGeometry", [](Bytes& b) { PutInt(b, 8, 4); Pad(b); }},
+        BadCase{"CellsPerPieceEleven", [](Bytes& b) { PutInt(b, 57, 11); Pad(b); }},
+        BadCase{"CellsPerPieceMinusOne", [](Bytes& b) { PutInt(b, 57, -1); }},
+        BadCase{"CellsPerPieceMakesTheLengthNegative", [](Bytes& b) { PutInt(b, 57, -1000); }},
+        BadCase{"CellsPerPieceHuge", [](Bytes& b) { PutInt(b, 57, INT_MAX); Pad(b); }},
+        BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavedGameTest, WholeFileChecksLeaveThePlayersSettingsAlone) {
+  Bytes bytes = EncodeSavedGame(ClassicSample());
+  bytes.pop_back();
+  EXPECT_FALSE(DecodeSavedGame(bytes));
+  // The window takes settings over only from a decoded game, so nothing of
+  // the damaged file can reach them; a complete one with trailing bytes loads.
+  bytes.push_back(0);
+  bytes.insert(bytes.end(), 50, 0xAB);
+  const auto loaded = DecodeSavedGame(bytes);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Cells[3][18], 7);
+}
+
+struct AcceptCase {
+  const char* name;
+  std::function<void(Bytes&)> change;
+  std::function<void(const SavedGame&)> check;
+};
+
+class SavedGameAcceptsTest : public testing::TestWithParam<AcceptCase> {};
+
+TEST_P(SavedGameAcceptsTest, ReadsWhatTheGameWillUse) {
+  Bytes bytes = EncodeSavedGame(ClassicSample());
+  GetParam().change(bytes);
+  const auto loaded = DecodeSavedGame(bytes);
+  ASSERT_TRUE(loaded);
+  GetParam().check(*loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedGameAcceptsTest,
+    testing::Values(
+        AcceptCase{"AnyNonZeroFlagIsSet", [](Bytes& b) { b[28] = 2; b[30] = 0xFF; },
+                   [](const SavedGame& g) { EXPECT_TRUE(g.Tournament); EXPECT_TRUE(g.Diagonal); }},
+        AcceptCase{"NoPieceCells",
+                   [](Bytes& b) { PutInt(b, 57, 0); b.erase(b.begin() + 101, b.begin() + 109); },
+                   [](const SavedGame& g) { EXPECT_EQ(g.CellsPerPiece, 0); EXPECT_EQ(g.Cells[0][19], 1); }},
+        AcceptCase{"TenPieceCells",
+                   [](Bytes& b) { PutInt(b, 57, 10); b.insert(b.begin() + 101, 12, 0xFE); },
+                   [](const SavedGame& g) { EXPECT_EQ(g.PieceDX[9], -2); EXPECT_EQ(g.Cells[3][18], 7); }},
+        AcceptCase{"TypeOutOfRangeHasTheHexBoard",
+                   [](Bytes& b) { PutInt(b, 8, 9); PutInt(b, 16, 9); PutInt(b, 20, 31); b.resize(101 + 8 + 9 * 31); },
+                   [](const SavedGame& g) { EXPECT_EQ(g.GameType, 9); EXPECT_EQ(g.Rows, 31); }},
+        AcceptCase{"SizeOutOfRangeHasTheStandardBoard", [](Bytes& b) { PutInt(b, 12, -4); },
+                   [](const SavedGame& g) { EXPECT_EQ(g.Size, -4); }},
+        AcceptCase{"NumbersOutOfRangeAreKept", [](Bytes& b) { PutInt(b, 24, 99); PutInt(b, 33, -7); PutInt(b, 37, 1000); },
+                   [](const SavedGame& g) { EXPECT_EQ(g.Speed, 99); EXPECT_EQ(g.Kind, -7); EXPECT_EQ(g.NextKind, 1000); }},
+        AcceptCase{"CountersAreClampedHigh",
+                   [](Bytes& b) { PutInt(b, 49, INT_MAX); PutInt(b, 53, INT_MAX); PutInt(b, 4, INT_MAX); },
+                   [](const SavedGame& g) {
+                     EXPECT_EQ(g.Score, SavedGame::MaxScore);
+                     EXPECT_EQ(g.Lines, SavedGame::MaxLines);
+                     EXPECT_EQ(g.SpeedAdjust, 9);
+                   }},
+        AcceptCase{"CountersAreClampedLow",
+                   [](Bytes& b) { PutInt(b, 49, -5); PutInt(b, 53, INT_MIN); PutInt(b, 4, INT_MIN); },
+                   [](const SavedGame& g) {
+                     EXPECT_EQ(g.Score, 0);
+                     EXPECT_EQ(g.Lines, 0);
+                     EXPECT_EQ(g.SpeedAdjust, SavedGame::MinSpeedAdjust);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using SavedGameSettingsTest = SettingsFolder;
+
+TEST_F(SavedGameSettingsTest, TournamentGameStoresItsFixedValues) {
+  for (const int type : {2, 4}) {
+    SCOPED_TRACE(type);
+    GameState settings;
+    settings.Tournament = true;
+    settings.GameType = type;
+    settings.Size = 0;
+    settings.Speed = 2;
+    settings.Diagonal = type == 2;
+    SavedGame game;
+    StoreSettings(settings, game);
+    EXPECT_TRUE(game.Tournament);
+    EXPECT_EQ(game.Size, 1);
+    EXPECT_EQ(game.Speed, 6);
+    EXPECT_EQ(game.Diagonal, type == 4);
+    EXPECT_EQ(game.SpeedAdjust, 0);
+  }
+}
+
+TEST_F(SavedGameSettingsTest, LoadedGameBecomesATrainingGame) {
+  SavedGame game = ClassicSample();
+  game.Tournament = true;
+  game.Size = 0;
+  game.Speed = 3;
+  game.SpeedAdjust = 2;
+  GameState settings;
+  settings.Tournament = true;
+  settings.MusicOn = true;
+  settings.Speed = 4;
+  TakeOverSettings(game, settings);
+  EXPECT_FALSE(settings.Tournament);
+  EXPECT_EQ(settings.GetGameType(), 2);
+  EXPECT_EQ(settings.GetSize(), 0);
+  EXPECT_EQ(settings.GetSpeed(), 3);
+  EXPECT_EQ(settings.GetSpeedAdjust(), 2);
+  EXPECT_TRUE(settings.DropDown);
+  EXPECT_FALSE(settings.Diagonal);
+  EXPECT_TRUE(settings.MusicOn);
+}
+
+// The adjustment is judged by the speed the record held before the load.
+TEST_F(SavedGameSettingsTest, AdjustmentIsDroppedAfterManualSpeed) {
+  SavedGame game = ClassicSample();
+  GameState settings;
+  settings.Speed = 0;
+  TakeOverSettings(game, settings);
+  EXPECT_EQ(settings.GetSpeed(), 4);
+  EXPECT_EQ(settings.GetSpeedAdjust(), 0);
+}
+
+}  // namespace
