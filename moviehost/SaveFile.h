@@ -18,7 +18,7 @@ using SavedValues = std::array<std::string, SavedVariableCount>;  // UTF-8 texts
 // Larger files are refused, both when writing and when reading.
 constexpr std::size_t MaxSaveFileSize = 1 << 20;
 
-// The movie variable of record k (0 to 10).
+// The movie variable of record k; std::out_of_range outside 0 to 10.
 std::string SavedVariableName(int k);
 // The movie timeline on which the host calls the start label.
 std::string StartLabelTarget();
