@@ -1,0 +1,180 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainterPath>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "AppFolder.h"
+#include "FsCommand.h"
+#include "IniFile.h"
+#include "LogError.h"
+#include "MessageBox.h"
+#include "Mouse.h"
+#include "SaveFile.h"
+
+namespace {
+const std::string SystemSection = "SYSTEM";
+const std::string WindowSection = "WINDOW";
+const std::string AccelerationKey = "ACCELERATION";
+const std::string WidthKey = "WindowWidth";
+const std::string HeightKey = "WindowHeight";
+
+constexpr int FeedIntervalMs = 10;
+
+QRegion RoundedRegion(int width, int height, int corner) {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(0, 0, width, height), corner / 2.0, corner / 2.0);
+  return QRegion(path.toFillPolygon().toPolygon());
+}
+}  // namespace
+
+std::string IniFileNameFor(const std::string& programPath) {
+  return QFileInfo(QString::fromStdString(programPath)).completeBaseName().toStdString() + ".ini";
+}
+
+TfmMain::TfmMain(std::unique_ptr<TMovie> movie, std::unique_ptr<TFrameClock> clock)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      sf(new TShockwaveFlash(this, std::move(clock))),
+      ShellIniFile(platform::DataFolder() +
+                   IniFileNameFor(QCoreApplication::applicationFilePath().toStdString())) {
+  setWindowTitle("Vedevara");
+  resize(632, 351);
+  sf->SetBounds(0, 0, width(), height());
+  sf->SetMovie(std::move(movie));
+  sf->OnFSCommand = [this](const std::string& command, const std::string&) {
+    DispatchFsCommand(*this, command);
+  };
+
+  FFeedTimer.setTimerType(Qt::PreciseTimer);
+  FFeedTimer.setInterval(FeedIntervalMs);
+  connect(&FFeedTimer, &QTimer::timeout, this, &TfmMain::MouseFeedTimerProc);
+
+  // A first start (no settings yet, or hardly any) allows the mouse feed.
+  TIniFile ini(ShellIniFile);
+  const auto system = ini.ReadSectionValues(SystemSection);
+  if (system.empty() || system.front().size() < 3) {
+    try {
+      ini.WriteString(SystemSection, AccelerationKey, "1");
+    } catch (const EIniFileException& error) {
+      LogError("TfmMain::TfmMain", error.what());
+    }
+  }
+  FAcceleration = ini.ReadInteger(SystemSection, AccelerationKey, 0);
+}
+
+void TfmMain::showEvent(QShowEvent* event) {
+  // A restore from the task bar shows the window again without a new start.
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfmMain::FormShow() {
+  const TIniFile ini(ShellIniFile);
+  const TWindowSize screen = ScreenSize();
+  const TWindowSize stored{ini.ReadInteger(WindowSection, WidthKey, screen.Width),
+                           ini.ReadInteger(WindowSection, HeightKey, screen.Height)};
+  const TWindowSize size = FitWindowSize(stored, screen);
+  SetWindowSize(size.Width, size.Height);
+  sf->Play();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TfmMain::FormClose() {
+  ShellClosing = true;
+  FFeedTimer.stop();
+  sf->StopPlay();
+  sf->Stop();
+}
+
+QRect TfmMain::ScreenGeometry() const { return screen()->geometry(); }
+
+TWindowSize TfmMain::ScreenSize() const {
+  const QRect screen = ScreenGeometry();
+  return {screen.width(), screen.height()};
+}
+
+void TfmMain::SetWindowSize(int width, int height) {
+  // Hidden meanwhile, so the player does not repaint at every step.
+  sf->DoObjectVerb(TShockwaveFlash::VerbHide);
+  const QRect screen = ScreenGeometry();
+  setGeometry(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2,
+              width, height);
+  setMask(RoundedRegion(width, height, CornerSize(width)));
+  sf->SetBounds(0, 0, width, height);
+  sf->DoObjectVerb(TShockwaveFlash::VerbShow);
+  sf->setFocus();
+}
+
+void TfmMain::LoadState() {
+  const auto file = ReadSaveFile(SaveFilePath());
+  if (!file) return;
+  const auto values = DecodeSaveFile(*file);
+  if (!values) return;
+  for (int k = 0; k < SavedVariableCount; ++k) sf->SetVariable(SavedVariableName(k), (*values)[k]);
+}
+
+bool TfmMain::SaveState() {
+  SavedValues values;
+  for (int k = 0; k < SavedVariableCount; ++k) values[k] = sf->GetVariable(SavedVariableName(k));
+  const std::string path = SaveFilePath();
+  if (!WriteSaveFile(path, EncodeSaveFile(values))) {
+    platform::ShowMessage("Cannot create file " + path);
+    return false;
+  }
+  try {
+    TIniFile ini(ShellIniFile);
+    ini.WriteInteger(WindowSection, WidthKey, width());
+    ini.WriteInteger(WindowSection, HeightKey, height());
+  } catch (const EIniFileException& error) {
+    LogError("TfmMain::SaveState", error.what());
+  }
+  return true;
+}
+
+void TfmMain::CallLabel(const std::string& target, const std::string& label) { sf->TCallLabel(target, label); }
+
+void TfmMain::Minimize() { showMinimized(); }
+
+void TfmMain::Close() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void TfmMain::Restore() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TfmMain::FormMouseDown() {
+  const TPoint cursor = platform::GetCursorPos();
+  FDragX = cursor.x;
+  FDragY = cursor.y;
+  FDragging = true;
+}
+
+void TfmMain::FormMouseMove() {
+  if (!FDragging) return;
+  FDragging = platform::IsLeftButtonDown();
+  if (!FDragging) return;
+  const TPoint cursor = platform::GetCursorPos();
+  if (cursor.x != FDragX || cursor.y != FDragY) move(x() + cursor.x - FDragX, y() + cursor.y - FDragY);
+  FDragX = cursor.x;
+  FDragY = cursor.y;
+}
+
+void TfmMain::FormMouseUp() { FDragging = false; }
+
+void TfmMain::StartMouseFeed() { FFeedTimer.start(); }
+
+void TfmMain::StopMouseFeed() { FFeedTimer.stop(); }
+
+void TfmMain::MouseFeedTimerProc() {
+  if (ShellClosing) return;
+  const TPoint cursor = platform::GetCursorPos();
+  sf->MouseMove(QPoint(cursor.x - x(), cursor.y - y()));
+}

@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <exception>
+
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "SingleInstance.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Zolm");
+  QApplication::setApplicationDisplayName("Orbindel");
+
+  platform::SingleInstance instance("Orbindel");
+  if (instance.ActivateRunning()) return 0;
+  try {
+    TfmMain fmMain(nullptr);
+    QObject::connect(&instance, &platform::SingleInstance::Activated, &fmMain, &TfmMain::Restore);
+    instance.Listen();
+    fmMain.show();
+    app.exec();
+  } catch (const std::exception& error) {
+    platform::ShowMessage(error.what());
+  }
+  return 0;
+}

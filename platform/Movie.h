@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QPainter;
+
+// A movie as the player plays it: a timeline that moves on one frame at a
+// time, a stage it draws in its own units, variables that cross as text and
+// frame labels whose actions can be run on request.
+class TMovie {
+ public:
+  virtual ~TMovie() = default;
+
+  virtual int FrameRate() const = 0;  // frames per second
+  virtual QSize StageSize() const = 0;
+
+  // Enters the next frame and runs its actions; the first call enters the
+  // first frame.
+  virtual void AdvanceFrame() = 0;
+  // Draws the current frame in stage units.
+  virtual void Paint(QPainter& painter) = 0;
+  // The pointer in stage units; it may lie outside the stage.
+  virtual void MouseDown(QPointF at) = 0;
+  virtual void MouseMove(QPointF at) = 0;
+  virtual void MouseUp(QPointF at) = 0;
+
+  virtual std::string GetVariable(const std::string& name) const = 0;
+  virtual void SetVariable(const std::string& name, const std::string& value) = 0;
+  // Runs the actions of the frame that carries the label on the timeline at
+  // target, at once, without moving the play head. Unknown names do nothing.
+  virtual void RunLabel(const std::string& target, const std::string& label) = 0;
+
+ protected:
+  // Requests of the movie to its player. Both are carried out once the
+  // actions that make them have finished, so no code of the movie is cut
+  // short by what the host does in answer.
+  void FSCommand(const std::string& command, const std::string& args = {}) {
+    if (PostFSCommand) PostFSCommand(command, args);
+  }
+  void CallLabel(const std::string& target, const std::string& label) {
+    if (PostCallLabel) PostCallLabel(target, label);
+  }
+
+ private:
+  friend class TShockwaveFlash;
+  std::function<void(const std::string&, const std::string&)> PostFSCommand;
+  std::function<void(const std::string&, const std::string&)> PostCallLabel;
+};

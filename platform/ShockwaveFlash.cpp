@@ -1,0 +1,155 @@
+#include "ShockwaveFlash.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <exception>
+
+#include "LogError.h"
+
+namespace {
+// The bands around the stage, and the whole player while it has no movie.
+const QColor Backdrop(0x1c, 0x25, 0x38);
+}  // namespace
+
+TShockwaveFlash::TShockwaveFlash(QWidget* parent, std::unique_ptr<TFrameClock> clock)
+    : QWidget(parent), Clock(clock ? std::move(clock) : std::make_unique<TTimerFrameClock>()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+TShockwaveFlash::~TShockwaveFlash() = default;
+
+void TShockwaveFlash::SetMovie(std::unique_ptr<TMovie> movie) {
+  Stop();
+  FMovie = std::move(movie);
+  if (FMovie) {
+    FMovie->PostFSCommand = [this](const std::string& command, const std::string& args) {
+      Requests.push_back({true, command, args});
+    };
+    FMovie->PostCallLabel = [this](const std::string& target, const std::string& label) {
+      Requests.push_back({false, target, label});
+    };
+  }
+  update();
+}
+
+void TShockwaveFlash::Play() {
+  if (!FMovie || Playing) return;
+  Playing = true;
+  Clock->Start(FMovie->FrameRate(), [this] { StepFrame(); });
+}
+
+void TShockwaveFlash::StopPlay() {
+  Clock->Stop();
+  Playing = false;
+}
+
+void TShockwaveFlash::Stop() {
+  StopPlay();
+  Requests.clear();
+}
+
+std::string TShockwaveFlash::GetVariable(const std::string& name) const {
+  return FMovie ? FMovie->GetVariable(name) : std::string();
+}
+
+void TShockwaveFlash::SetVariable(const std::string& name, const std::string& value) {
+  if (FMovie) FMovie->SetVariable(name, value);
+}
+
+void TShockwaveFlash::TCallLabel(const std::string& target, const std::string& label) {
+  if (!FMovie) return;
+  RunMovieActions([&] { FMovie->RunLabel(target, label); });
+  update();
+}
+
+void TShockwaveFlash::DoObjectVerb(int verb) {
+  if (verb == VerbShow) show();
+  if (verb == VerbHide) hide();
+}
+
+void TShockwaveFlash::SetBounds(int left, int top, int width, int height) {
+  setGeometry(left, top, width, height);
+}
+
+void TShockwaveFlash::MouseDown(QPoint at) {
+  if (FMovie) RunMovieActions([&] { FMovie->MouseDown(ToStage(at)); });
+}
+
+void TShockwaveFlash::MouseMove(QPoint at) {
+  if (FMovie) RunMovieActions([&] { FMovie->MouseMove(ToStage(at)); });
+}
+
+void TShockwaveFlash::MouseUp(QPoint at) {
+  if (FMovie) RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
+}
+
+QPointF TShockwaveFlash::ToStage(QPoint at) const { return StageTransform().inverted().map(QPointF(at)); }
+
+QTransform TShockwaveFlash::StageTransform() const {
+  if (!FMovie || FMovie->StageSize().isEmpty()) return {};
+  const QSizeF stage = FMovie->StageSize();
+  const double scale = std::min(width() / stage.width(), height() / stage.height());
+  const double left = (width() - stage.width() * scale) / 2;
+  const double top = (height() - stage.height() * scale) / 2;
+  return QTransform::fromTranslate(left, top).scale(scale, scale);
+}
+
+void TShockwaveFlash::StepFrame() {
+  // A tick that comes while the movie or the host is still busy (a message box
+  // of the host, say) is skipped: frames never nest.
+  if (!FMovie || ActionDepth > 0 || Delivering) return;
+  RunMovieActions([&] { FMovie->AdvanceFrame(); });
+  update();
+}
+
+void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {
+  ++ActionDepth;
+  try {
+    actions();
+  } catch (const std::exception& error) {
+    LogError("TShockwaveFlash::RunMovieActions", error.what());
+  }
+  --ActionDepth;
+  if (ActionDepth == 0) DeliverRequests();
+}
+
+void TShockwaveFlash::DeliverRequests() {
+  if (Delivering) return;
+  Delivering = true;
+  while (!Requests.empty()) {
+    const TRequest request = std::move(Requests.front());
+    Requests.pop_front();
+    if (!request.IsCommand) {
+      TCallLabel(request.First, request.Second);
+      continue;
+    }
+    try {
+      if (OnFSCommand) OnFSCommand(request.First, request.Second);
+    } catch (const std::exception& error) {
+      LogError("TShockwaveFlash::OnFSCommand", error.what());
+    }
+  }
+  Delivering = false;
+}
+
+void TShockwaveFlash::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Backdrop);
+  if (!FMovie) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setTransform(StageTransform());
+  painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(FMovie->StageSize())));
+  FMovie->Paint(painter);
+}
+
+void TShockwaveFlash::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) MouseDown(event->position().toPoint());
+}
+
+void TShockwaveFlash::mouseMoveEvent(QMouseEvent* event) { MouseMove(event->position().toPoint()); }
+
+void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) MouseUp(event->position().toPoint());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FrameClock.h"
+#include "Movie.h"
+
+// The player: plays one movie frame by frame at the movie's frame rate and
+// paints it scaled to fit the widget with its shape kept ("ShowAll"); the
+// bands beside or above the stage stay dark.
+class TShockwaveFlash : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The object verbs the host uses.
+  static constexpr int VerbShow = -1;
+  static constexpr int VerbHide = -3;
+
+  using TFSCommandEvent = std::function<void(const std::string& command, const std::string& args)>;
+
+  // A null clock ticks from a timer.
+  explicit TShockwaveFlash(QWidget* parent = nullptr, std::unique_ptr<TFrameClock> clock = nullptr);
+  ~TShockwaveFlash() override;
+
+  void SetMovie(std::unique_ptr<TMovie> movie);
+  TMovie* Movie() const { return FMovie.get(); }
+
+  void Play();
+  // Holds the play head where it is.
+  void StopPlay();
+  // Holds the play head and drops the movie's requests not yet delivered.
+  void Stop();
+  bool IsPlaying() const { return Playing; }
+
+  std::string GetVariable(const std::string& name) const;
+  void SetVariable(const std::string& name, const std::string& value);
+  void TCallLabel(const std::string& target, const std::string& label);
+
+  void DoObjectVerb(int verb);
+  void SetBounds(int left, int top, int width, int height);
+
+  // Pointer input in the player's own coordinates.
+  void MouseDown(QPoint at);
+  void MouseMove(QPoint at);
+  void MouseUp(QPoint at);
+  // Where a point of the player lies on the stage.
+  QPointF ToStage(QPoint at) const;
+
+  // The movie's FSCommands, each delivered after the actions that sent it.
+  TFSCommandEvent OnFSCommand;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct TRequest {
+    bool IsCommand;
+    std::string First;
+    std::string Second;
+  };
+
+  void StepFrame();
+  void RunMovieActions(const std::function<void()>& actions);
+  void DeliverRequests();
+  QTransform StageTransform() const;
+
+  std::unique_ptr<TFrameClock> Clock;
+  std::unique_ptr<TMovie> FMovie;
+  std::deque<TRequest> Requests;
+  bool Playing = false;
+  int ActionDepth = 0;
+  bool Delivering = false;
+};
