@@ -28,7 +28,7 @@ constexpr ScrambledText MainTimeline("_root", TextKey);
 }  // namespace
 
 constexpr std::array<CryptoStr, 11> SavedVariableNames = {
-    Board.Text(), Score.Text(),      Level.Text(),  AutoSave.Text(), Animation.Text(), Sound.Text(),
+    Board.Text(),      Score.Text(),  Level.Text(),  AutoSave.Text(), Animation.Text(), Sound.Text(),
     LowQuality.Text(), Volume.Text(), Colour.Text(), Names.Text(),    TopTable.Text()};
 
 constexpr CryptoStr LabelCallTarget = MainTimeline.Text();

@@ -22,7 +22,8 @@ consteval DesKey ParseKey(const char (&hex)[17]) {
     throw "the save-file key must be 16 hexadecimal digits";
   };
   DesKey key{};
-  for (int i = 0; i < 8; ++i) key[i] = static_cast<std::uint8_t>(digit(hex[2 * i]) * 16 + digit(hex[2 * i + 1]));
+  for (int i = 0; i < 8; ++i)
+    key[i] = static_cast<std::uint8_t>(digit(hex[2 * i]) * 16 + digit(hex[2 * i + 1]));
   return key;
 }
 
@@ -48,7 +49,9 @@ std::string SavedVariableName(int k) { return Reveal(SavedVariableNames.at(k)); 
 
 std::string StartLabelTarget() { return Reveal(LabelCallTarget); }
 
-std::vector<std::uint8_t> EncodeSaveFile(const SavedValues& values) { return EncodeSaveFile(values, SaveFileKey); }
+std::vector<std::uint8_t> EncodeSaveFile(const SavedValues& values) {
+  return EncodeSaveFile(values, SaveFileKey);
+}
 
 std::optional<SavedValues> DecodeSaveFile(const std::vector<std::uint8_t>& file) {
   return DecodeSaveFile(file, SaveFileKey);
@@ -70,7 +73,8 @@ std::vector<std::uint8_t> EncodeSaveFile(const SavedValues& values, const DesKey
   for (int i = 0; i < 4; ++i) plain[i] = static_cast<std::uint8_t>(crc >> (8 * i));
 
   std::vector<std::uint8_t> file(plain.size() + 8);
-  const std::optional<int> length = DesCbcEncrypt(plain.data(), n, file.data(), static_cast<int>(file.size()), key);
+  const std::optional<int> length =
+      DesCbcEncrypt(plain.data(), n, file.data(), static_cast<int>(file.size()), key);
   file.resize(length.value_or(0));
   return file;
 }

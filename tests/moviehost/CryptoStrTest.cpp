@@ -32,8 +32,8 @@ TEST_P(CryptoStrRevealTest, WritesAtMostCapBytesWithTheNul) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, CryptoStrRevealTest,
-                         testing::Values(RevealCase{-1, 0}, RevealCase{0, 0}, RevealCase{1, 0}, RevealCase{4, 3},
-                                         RevealCase{5, 4}, RevealCase{15, 4}));
+                         testing::Values(RevealCase{-1, 0}, RevealCase{0, 0}, RevealCase{1, 0},
+                                         RevealCase{4, 3}, RevealCase{5, 4}, RevealCase{15, 4}));
 
 TEST(CryptoStr, KeyByteInTheStoredBytesRevealsANul) {
   constexpr ScrambledText withNul("ab\0cd", 0x5C);

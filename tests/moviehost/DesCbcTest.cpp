@@ -11,7 +11,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Hex(const char* text) {
   Bytes bytes;
-  for (; text[0] && text[1]; text += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(text, 2), nullptr, 16)));
+  for (; text[0] && text[1]; text += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(text, 2), nullptr, 16)));
   return bytes;
 }
 
@@ -20,7 +21,8 @@ constexpr DesKey Key = {0x3e, 0x71, 0xc5, 0x8f, 0x06, 0xd9, 0x4b, 0x27};
 
 Bytes Encrypt(const Bytes& plain, const DesKey& key = Key) {
   Bytes out(plain.size() + 8);
-  const auto length = DesCbcEncrypt(plain.data(), static_cast<int>(plain.size()), out.data(), static_cast<int>(out.size()), key);
+  const auto length = DesCbcEncrypt(plain.data(), static_cast<int>(plain.size()), out.data(),
+                                    static_cast<int>(out.size()), key);
   out.resize(length.value_or(0));
   return out;
 }
@@ -28,7 +30,8 @@ Bytes Encrypt(const Bytes& plain, const DesKey& key = Key) {
 // The deciphered blocks in full, and the length that the last one claims.
 std::pair<Bytes, std::optional<int>> Decrypt(const Bytes& cipher, const DesKey& key = Key) {
   Bytes out(cipher.size());
-  const auto length = DesCbcDecrypt(cipher.data(), static_cast<int>(cipher.size()), out.data(), static_cast<int>(out.size()), key);
+  const auto length = DesCbcDecrypt(cipher.data(), static_cast<int>(cipher.size()), out.data(),
+                                    static_cast<int>(out.size()), key);
   return {out, length};
 }
 
@@ -72,11 +75,14 @@ TEST_P(DesKnownAnswerTest, MatchesStandardDesThroughTheByteOrderMapping) {
   EXPECT_EQ(ByteOrderMapping(cipher), Hex(c.standardCipher));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, DesKnownAnswerTest,
-    testing::Values(KnownAnswer{{0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1}, "0123456789ABCDEF", "85E813540F0AB405"},
-                    KnownAnswer{ZeroKey, "0000000000000000", "8CA64DE9C1B123A7"},
-                    KnownAnswer{{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, "4E6F772069732074", "3FA40E8A984D4815"}));
+INSTANTIATE_TEST_SUITE_P(Vectors, DesKnownAnswerTest,
+                         testing::Values(KnownAnswer{{0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1},
+                                                     "0123456789ABCDEF",
+                                                     "85E813540F0AB405"},
+                                         KnownAnswer{ZeroKey, "0000000000000000", "8CA64DE9C1B123A7"},
+                                         KnownAnswer{{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF},
+                                                     "4E6F772069732074",
+                                                     "3FA40E8A984D4815"}));
 
 TEST(DesCbc, ZeroKeyVector) {
   // An empty message is the single padding block of zeros.

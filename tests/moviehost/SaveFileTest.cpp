@@ -14,8 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr DesKey OtherKey = {1, 2, 3, 4, 5, 6, 7, 8};
 
 SavedValues Sample() {
-  return {std::string(323, '3'), "1234", "2", "true", "false", "true", "false", "20", "12632319",
-          "Anna|Zoë|", "Anna|1500|Zoë|300|"};
+  return {std::string(323, '3'), "1234", "2", "true", "false", "true", "false", "20", "12632319", "Anna|Zoë|",
+          "Anna|1500|Zoë|300|"};
 }
 
 class SaveFileRoundTripTest : public testing::TestWithParam<SavedValues> {};
@@ -26,7 +26,8 @@ TEST_P(SaveFileRoundTripTest, RestoresEveryValueExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Values, SaveFileRoundTripTest,
                          testing::Values(SavedValues{}, Sample(),
-                                         SavedValues{"Zoë", "名前", "𝄞 clef", "", "Ω≈ç√", "", "a", "", "\t|\n", "", "😀"}));
+                                         SavedValues{"Zoë", "名前", "𝄞 clef", "", "Ω≈ç√", "", "a", "",
+                                                     "\t|\n", "", "😀"}));
 
 void AppendWord(Bytes& out, std::uint32_t word) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
@@ -34,7 +35,8 @@ void AppendWord(Bytes& out, std::uint32_t word) {
 
 Bytes Decipher(const Bytes& file, const DesKey& key) {
   Bytes plain(file.size());
-  const auto n = DesCbcDecrypt(file.data(), static_cast<int>(file.size()), plain.data(), static_cast<int>(plain.size()), key);
+  const auto n = DesCbcDecrypt(file.data(), static_cast<int>(file.size()), plain.data(),
+                               static_cast<int>(plain.size()), key);
   plain.resize(n.value_or(0));
   return plain;
 }
@@ -59,6 +61,12 @@ TEST(SaveFile, Layout) {
   EXPECT_EQ(Bytes(plain.begin() + 4, plain.begin() + 14), (Bytes{6, 0, 0, 0, 'Z', 0, 'o', 0, 0xEB, 0}));
 }
 
+TEST(SaveFile, BytesBeyondTheLastWholeBlockAreIgnored) {
+  Bytes file = EncodeSaveFile(Sample());
+  file.insert(file.end(), {1, 2, 3});
+  EXPECT_EQ(DecodeSaveFile(file), Sample());
+}
+
 TEST(SaveFile, AnotherKeyRestoresNothing) {
   EXPECT_EQ(DecodeSaveFile(EncodeSaveFile(Sample()), OtherKey), std::nullopt);
   EXPECT_EQ(DecodeSaveFile(EncodeSaveFile(Sample(), OtherKey)), std::nullopt);
@@ -67,7 +75,8 @@ TEST(SaveFile, AnotherKeyRestoresNothing) {
 TEST(SaveFile, DamagedFilesRestoreNothing) {
   const Bytes file = EncodeSaveFile(Sample());
   for (std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{8}, file.size() - 8, file.size() - 1})
-    EXPECT_EQ(DecodeSaveFile(Bytes(file.begin(), file.begin() + size)), std::nullopt) << "truncated to " << size;
+    EXPECT_EQ(DecodeSaveFile(Bytes(file.begin(), file.begin() + size)), std::nullopt)
+        << "truncated to " << size;
   for (std::size_t i = 0; i < file.size(); ++i) {
     Bytes damaged = file;
     damaged[i] ^= 0x10;
@@ -77,7 +86,8 @@ TEST(SaveFile, DamagedFilesRestoreNothing) {
 }
 
 // Records behind a correct CRC, enciphered: only their structure can be wrong.
-Bytes Forge(const std::vector<std::uint32_t>& lengths, std::size_t extra = 0, bool dropPadding = false, std::uint8_t last = 0) {
+Bytes Forge(const std::vector<std::uint32_t>& lengths, std::size_t extra = 0, bool dropPadding = false,
+            std::uint8_t last = 0) {
   Bytes plain(4);
   for (std::uint32_t length : lengths) {
     AppendWord(plain, length);
@@ -88,7 +98,9 @@ Bytes Forge(const std::vector<std::uint32_t>& lengths, std::size_t extra = 0, bo
   const std::uint32_t crc = Crc32Buffer(plain.data() + 4, static_cast<int>(plain.size()) - 4);
   for (int i = 0; i < 4; ++i) plain[i] = static_cast<std::uint8_t>(crc >> (8 * i));
   Bytes file(plain.size() + 8);
-  file.resize(DesCbcEncrypt(plain.data(), static_cast<int>(plain.size()), file.data(), static_cast<int>(file.size()), OtherKey).value());
+  file.resize(DesCbcEncrypt(plain.data(), static_cast<int>(plain.size()), file.data(),
+                            static_cast<int>(file.size()), OtherKey)
+                  .value());
   if (dropPadding) file.resize(file.size() - 8);
   return file;
 }
