@@ -24,7 +24,8 @@ std::optional<int> DesCbcEncrypt(const std::uint8_t* src, int n, std::uint8_t* d
 // Deciphers the whole blocks of src (trailing bytes are ignored) and returns
 // the plain length that the last block claims. For a damaged last block that
 // is anything from size - 136 to size + 119 (size: the deciphered bytes), so
-// callers must check it. Returns nullopt, leaving dst untouched, when n is negative, src
-// holds no whole block, or cap is below the deciphered size. dst may be src.
+// callers must check it. Returns nullopt, leaving dst untouched, when n is
+// negative, src holds no whole block, or cap is below the deciphered size.
+// dst may be src.
 std::optional<int> DesCbcDecrypt(const std::uint8_t* src, int n, std::uint8_t* dst, int cap,
                                  const DesKey& key);
