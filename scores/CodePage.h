@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Player names and info texts are kept in the Windows-1252 code page, one byte
+// per character, as the score file has always stored them; they cross to and
+// from Qt as UTF-8.
+namespace scores {
+
+// Characters without a Windows-1252 byte become '?'; malformed UTF-8 reads as U+FFFD, so '?'.
+std::string ToCodePage(std::string_view utf8);
+std::string FromCodePage(std::string_view codePage);
+
+// Lower case of one Windows-1252 byte: A-Z, the accented capitals of
+// 0xC0-0xDE except 0xD7, and 0x8A, 0x8C, 0x8E, 0x9F.
+std::uint8_t LowerCodePage(std::uint8_t c);
+
+}  // namespace scores

@@ -1,0 +1,7 @@
+#include "ScoreLists.h"
+
+namespace scores {
+
+ScoreListArray ScoreLists;
+
+}  // namespace scores
