@@ -9,8 +9,9 @@ namespace scores {
 
 double CurrentDateTime();
 double ToDateTime(const QDateTime& local);
-// Dates outside the years 1 to 9999, or not finite, read as the nearest end of
-// that range (or as day 0), so formatting never sees an invalid date.
+// A value that is not a finite number reads as day 0, a date outside the
+// years 1 to 9999 as the nearest end of that range, so formatting never sees
+// an invalid date.
 QDateTime FromDateTime(double dateTime);
 
 }  // namespace scores
