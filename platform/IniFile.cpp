@@ -204,9 +204,11 @@ class IniLines {
   }
 
  private:
-  // Inserts a line before `at`; the line before it gets the line end it may lack.
+  // Inserts a line before `at`; the line before it gets the line end it may
+  // lack (completing a CR left at the end of the file, so its value stays).
   void Append(std::size_t at, const std::string& text) {
-    if (at > 0 && !Lines[at - 1].ends_with('\n')) Lines[at - 1] += LineEnd;
+    if (at > 0 && !Lines[at - 1].ends_with('\n'))
+      Lines[at - 1] += Lines[at - 1].ends_with('\r') ? "\n" : LineEnd;
     Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(at), text + LineEnd);
   }
 

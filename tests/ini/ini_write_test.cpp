@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"AppendBeforeTrailingBlanks", "[A]\nk=1\n\n\n", "A", "n", "5", "[A]\nk=1\nn=5\n\n\n"},
         WriteCase{"AppendIntoEmptySection", "[A]\n\n[B]\n", "A", "n", "5", "[A]\nn=5\n\n[B]\n"},
         WriteCase{"AppendToLastLineWithoutBreak", "[A]\nk=1", "A", "n", "5", "[A]\nk=1\nn=5\n"},
+        WriteCase{"AppendAfterCrAtTheEnd", "[A]\nk=1\r", "A", "n", "5", "[A]\nk=1\r\nn=5\n"},
         WriteCase{"AppendUsesCrLf", "[A]\r\nk=1\r\n", "A", "n", "5", "[A]\r\nk=1\r\nn=5\r\n"},
         WriteCase{"NewSectionAtEnd", "[A]\nk=1\n", "B", "n", "5", "[A]\nk=1\n[B]\nn=5\n"},
         WriteCase{"NewSectionAfterLineWithoutBreak", "[A]\nk=1", "B", "n", "5", "[A]\nk=1\n[B]\nn=5\n"},
