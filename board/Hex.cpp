@@ -133,6 +133,23 @@ void DroplaHex::NewPiece(int kind) {
   Notify(beNewPiece, kind);
 }
 
+// The tail of every successful move: the move's event, the piece redrawn at
+// its new place (with new offsets when given), then the repaint.
+void DroplaHex::MovePiece(BoardEvent event, int arg, int x, int y, const int* offsetsX,
+                          const int* offsetsY) {
+  Notify(event, arg);
+  Hide();
+  PieceX = x;
+  PieceY = y;
+  if (offsetsX && offsetsY)
+    for (int i = 0; i < CellsPerPiece; ++i) {
+      PieceDX[i] = offsetsX[i];
+      PieceDY[i] = offsetsY[i];
+    }
+  Show();
+  Notify(beRepaint, DirtyArg());
+}
+
 bool DroplaHex::Blocked(int x, int y) const {
   if (y < 0) return false;
   return x < 0 || x >= Columns || y >= Rows || Cells[x][y] != 0;
@@ -155,12 +172,7 @@ int DroplaHex::ShiftX(int dx) {
       const int x = PieceX + dx + PieceDX[i];
       if (x < 0 || x >= Columns || Blocked(x, PieceY + s + PieceDY[i])) return 0;
     }
-    Notify(beShifted, dx);
-    Hide();
-    PieceX += dx;
-    PieceY += s;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + s, nullptr, nullptr);
     return dx;
   } catch (...) {
     return 0;
@@ -185,11 +197,7 @@ int DroplaHex::ShiftY(int dy) {
       Notify(beGameOver, 0);
       return 0;
     }
-    Notify(beMovedDown, dy);
-    Hide();
-    PieceY += 2 * dy;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beMovedDown, dy, PieceX, PieceY + 2 * dy, nullptr, nullptr);
     return dy;
   } catch (...) {
     return 0;
@@ -243,16 +251,7 @@ int DroplaHex::Rotate(int steps) {
       bool fits = true;
       for (int i = 0; i < CellsPerPiece && fits; ++i) fits = !Blocked(x + turnedX[i], y + turnedY[i]);
       if (!fits) continue;
-      Notify(beRotated, steps);
-      Hide();
-      PieceX = x;
-      PieceY = y;
-      for (int i = 0; i < CellsPerPiece; ++i) {
-        PieceDX[i] = turnedX[i];
-        PieceDY[i] = turnedY[i];
-      }
-      Show();
-      Notify(beRepaint, DirtyArg());
+      MovePiece(beRotated, steps, x, y, turnedX, turnedY);
       return steps;
     }
     return 0;
