@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPolygonF>
+#include <QSize>
+
+// Painting of one board cell: a filled block, an empty well or the glowing
+// highlight of a line about to go. The outline is a convex polygon in picture
+// pixels (corner coordinates); everything outside it stays fully transparent.
+enum class CellLook { Filled, Empty, Highlight };
+
+QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor base);

@@ -1,0 +1,87 @@
+// Writes the board cells' pictures as PNG files into the folder given as the
+// only argument: fill, empty and highlight for squares, hexagons and both
+// orientations of triangles.
+#include <QDir>
+#include <QImage>
+
+#include <cstdio>
+
+#include "CellArt.h"
+
+namespace {
+
+QPolygonF Square(int side) {
+  const double s = side;
+  return {{0, 0}, {s, 0}, {s, s}, {0, s}};
+}
+
+// The hexagon the board clips a cell to: flat top and bottom, corners at a
+// quarter and three quarters of the width and at half the height.
+QPolygonF Hexagon(int width, int height) {
+  const double a = width / 4, b = (3 * width) / 4 + 1, m = height / 2;
+  return {{a, 0}, {b, 0}, {double(width), m}, {b, double(height)}, {a, double(height)}, {0, m}};
+}
+
+// Triangles with a vertical side, the corner pointing right or left; the cell
+// is one pixel shorter than the picture. A left-pointing corner reaches two
+// pixels into the neighbouring column, outside the picture.
+QPolygonF RightTriangle(int width, int cellHeight) {
+  return {{0, 0}, {0, double(cellHeight)}, {double(width), double(cellHeight / 2)}};
+}
+
+QPolygonF LeftTriangle(int width, int cellHeight) {
+  return {{-2, double(cellHeight / 2)}, {double(width), double(cellHeight)}, {double(width), 0}};
+}
+
+struct CellPicture {
+  const char* Name;
+  QSize Size;
+  QPolygonF Outline;
+  CellLook Look;
+  QColor Base;
+};
+
+constexpr QSize ClassicSize(20, 20), HexSize(30, 27), TriangleSize(25, 29);
+constexpr int TriangleCellHeight = TriangleSize.height() - 1;
+
+const QColor Sapphire(46, 112, 214), Ruby(206, 52, 78), Jade(30, 170, 126);
+const QColor Well(30, 38, 56), Gold(246, 190, 40);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.mkpath(".")) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  const auto right = RightTriangle(TriangleSize.width(), TriangleCellHeight);
+  const auto left = LeftTriangle(TriangleSize.width(), TriangleCellHeight);
+  const auto hexagon = Hexagon(HexSize.width(), HexSize.height());
+  const CellPicture pictures[] = {
+      {"ClassicFill", ClassicSize, Square(ClassicSize.width()), CellLook::Filled, Sapphire},
+      {"ClassicEmpty", ClassicSize, Square(ClassicSize.width()), CellLook::Empty, Well},
+      {"ClassicDel", ClassicSize, Square(ClassicSize.width()), CellLook::Highlight, Gold},
+      {"HexFill", HexSize, hexagon, CellLook::Filled, Ruby},
+      {"HexEmpty", HexSize, hexagon, CellLook::Empty, Well},
+      {"HexDel", HexSize, hexagon, CellLook::Highlight, Gold},
+      {"TriangFill1", TriangleSize, right, CellLook::Filled, Jade},
+      {"TriangFill2", TriangleSize, left, CellLook::Filled, Jade},
+      {"TriangEmpty1", TriangleSize, right, CellLook::Empty, Well},
+      {"TriangEmpty2", TriangleSize, left, CellLook::Empty, Well},
+      {"TriangDel1", TriangleSize, right, CellLook::Highlight, Gold},
+      {"TriangDel2", TriangleSize, left, CellLook::Highlight, Gold},
+  };
+  for (const auto& picture : pictures) {
+    const QString path = folder.filePath(QString::fromLatin1(picture.Name) + ".png");
+    if (!PaintCell(picture.Size, picture.Outline, picture.Look, picture.Base).save(path, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+QImage Load(const std::string& name) {
+  return QImage(QString::fromStdString(std::string(QUORVANA_CELL_PICTURES_DIR) + "/" + name + ".png"));
+}
+
+// The outlines the boards clip their cells to, in picture pixels.
+using Outline = std::vector<QPointF>;
+
+Outline Hexagon(int cw, int ch) {
+  const double a = cw / 4, b = (3 * cw) / 4 + 1, m = ch / 2;
+  return {{a, 0}, {b, 0}, {double(cw), m}, {b, double(ch)}, {a, double(ch)}, {0, m}};
+}
+
+constexpr int TriangleWidth = 25, TriangleCellHeight = 28;
+const Outline RightPointing = {{0, 0}, {0, TriangleCellHeight}, {TriangleWidth, TriangleCellHeight / 2}};
+const Outline LeftPointing = {{-2, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
+
+// Signed distance from a convex outline: positive inside, negative outside.
+double DepthInside(const Outline& outline, QPointF p) {
+  QPointF centre;
+  for (const auto& c : outline) centre += c;
+  centre /= static_cast<double>(outline.size());
+  double depth = 1e9;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    auto side = [&](QPointF q) { return (d.x() * (q.y() - a.y()) - d.y() * (q.x() - a.x())) / length; };
+    depth = std::min(depth, side(centre) > 0 ? side(p) : -side(p));
+  }
+  return depth;
+}
+
+struct PictureCase {
+  const char* name;
+  int width, height;
+  Outline outline;  // empty: the whole rectangle
+};
+
+const std::vector<PictureCase>& Pictures() {
+  static const std::vector<PictureCase> all = {
+      {"ClassicFill", 20, 20, {}},       {"ClassicEmpty", 20, 20, {}},      {"ClassicDel", 20, 20, {}},
+      {"HexFill", 30, 27, Hexagon(30, 27)}, {"HexEmpty", 30, 27, Hexagon(30, 27)},
+      {"HexDel", 30, 27, Hexagon(30, 27)},  {"TriangFill1", 25, 29, RightPointing},
+      {"TriangFill2", 25, 29, LeftPointing}, {"TriangEmpty1", 25, 29, RightPointing},
+      {"TriangEmpty2", 25, 29, LeftPointing}, {"TriangDel1", 25, 29, RightPointing},
+      {"TriangDel2", 25, 29, LeftPointing},
+  };
+  return all;
+}
+
+class CellPictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(CellPictureTest, HasItsSizeAndIsOpaqueExactlyInsideItsOutline) {
+  const auto& c = GetParam();
+  const QImage image = Load(c.name);
+  ASSERT_FALSE(image.isNull()) << c.name;
+  ASSERT_EQ(image.size(), QSize(c.width, c.height));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(image.pixel(x, y));
+      if (c.outline.empty()) {
+        ASSERT_EQ(alpha, 255) << c.name << " at " << x << "," << y;
+        continue;
+      }
+      const double depth = DepthInside(c.outline, QPointF(x + 0.5, y + 0.5));
+      if (depth < -0.75) {
+        ASSERT_EQ(alpha, 0) << c.name << " outside at " << x << "," << y;
+      } else if (depth > 2.0) {
+        ASSERT_EQ(alpha, 255) << c.name << " inside at " << x << "," << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CellPictureTest, testing::ValuesIn(Pictures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Mean brightness over the opaque pixels.
+double Brightness(const QImage& image) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QRgb p = image.pixel(x, y); qAlpha(p) == 255) {
+        sum += qGray(p);
+        ++count;
+      }
+  return count ? sum / count : 0;
+}
+
+struct SetCase {
+  const char *fill, *empty, *del;
+};
+
+class CellSetTest : public testing::TestWithParam<SetCase> {};
+
+// The highlight must stand out from the pieces, and the empty well must sit
+// back behind both.
+TEST_P(CellSetTest, HighlightOutshinesFillWhichOutshinesEmpty) {
+  const auto& c = GetParam();
+  const double fill = Brightness(Load(c.fill)), empty = Brightness(Load(c.empty)), del = Brightness(Load(c.del));
+  EXPECT_GT(del, fill + 40) << c.del;
+  EXPECT_GT(fill, empty + 40) << c.fill;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CellSetTest,
+                         testing::Values(SetCase{"ClassicFill", "ClassicEmpty", "ClassicDel"},
+                                         SetCase{"HexFill", "HexEmpty", "HexDel"},
+                                         SetCase{"TriangFill1", "TriangEmpty1", "TriangDel1"},
+                                         SetCase{"TriangFill2", "TriangEmpty2", "TriangDel2"}));
+
+}  // namespace
