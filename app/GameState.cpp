@@ -26,7 +26,9 @@ GameState& GameState::operator=(const GameState& source) {
   return *this;
 }
 
-std::string GameState::TypeSectionName() const { return "GameType" + std::to_string(GetGameType()); }
+std::string GameState::TypeSectionName() const {
+  return "GameType" + std::to_string(GetGameType());
+}
 
 void GameState::Load(const std::string& path) {
   const bool blank = IsBlank(path);

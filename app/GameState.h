@@ -53,9 +53,7 @@ class GameState {
     return Speed >= 0 && Speed <= 6 ? Speed : TournamentSpeed;
   }
   bool GetDiagonal() const { return Tournament ? TournamentDiagonal(GameType) : Diagonal; }
-  std::int32_t GetSpeedAdjust() const {
-    return Tournament || GetSpeed() == 0 ? 0 : SpeedAdjust;
-  }
+  std::int32_t GetSpeedAdjust() const { return Tournament || GetSpeed() == 0 ? 0 : SpeedAdjust; }
   // Judged by the current Tournament and Speed: set those first.
   void SetSpeedAdjust(std::int32_t value) {
     SpeedAdjust = Tournament || GetSpeed() == 0 ? 0 : value;

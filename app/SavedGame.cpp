@@ -42,53 +42,57 @@ std::int32_t GetInt(std::span<const std::uint8_t> in, std::size_t at) {
 }  // namespace
 
 void StoreSettings(const GameState& settings, SavedGame& game) {
-  game.SpeedAdjust = settings.GetSpeedAdjust();
-  game.GameType = settings.GetGameType();
-  game.Size = settings.GetSize();
-  game.Speed = settings.GetSpeed();
-  game.Tournament = settings.Tournament;
-  game.DropDown = settings.DropDown;
-  game.Diagonal = settings.GetDiagonal();
-  game.SoundOn = settings.SoundOn;
-  game.ShowNext = settings.ShowNext;
+  SavedGameHeader& h = game.Header;
+  h.SpeedAdjust = settings.GetSpeedAdjust();
+  h.GameType = settings.GetGameType();
+  h.Size = settings.GetSize();
+  h.Speed = settings.GetSpeed();
+  h.Tournament = settings.Tournament;
+  h.DropDown = settings.DropDown;
+  h.Diagonal = settings.GetDiagonal();
+  h.SoundOn = settings.SoundOn;
+  h.ShowNext = settings.ShowNext;
 }
 
 void TakeOverSettings(const SavedGame& game, GameState& settings) {
+  const SavedGameHeader& h = game.Header;
   settings.Tournament = false;
-  settings.GameType = game.GameType;
-  settings.Size = game.Size;
-  settings.SetSpeedAdjust(game.SpeedAdjust);
-  settings.Speed = game.Speed;
-  settings.DropDown = game.DropDown;
-  settings.Diagonal = game.Diagonal;
-  settings.SoundOn = game.SoundOn;
-  settings.ShowNext = game.ShowNext;
+  settings.GameType = h.GameType;
+  settings.Size = h.Size;
+  settings.SetSpeedAdjust(h.SpeedAdjust);
+  settings.Speed = h.Speed;
+  settings.DropDown = h.DropDown;
+  settings.Diagonal = h.Diagonal;
+  settings.SoundOn = h.SoundOn;
+  settings.ShowNext = h.ShowNext;
 }
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game) {
-  const auto n = static_cast<std::size_t>(game.CellsPerPiece);
-  const auto columns = static_cast<std::size_t>(game.Columns);
-  const auto rows = static_cast<std::size_t>(game.Rows);
-  std::vector<std::uint8_t> out(SavedGame::HeaderSize, 0);
-  PutInt(out, VersionAt, SavedGame::Version);
-  PutInt(out, SpeedAdjustAt, game.SpeedAdjust);
-  PutInt(out, GameTypeAt, game.GameType);
-  PutInt(out, SizeAt, game.Size);
-  PutInt(out, ColumnsAt, game.Columns);
-  PutInt(out, RowsAt, game.Rows);
-  PutInt(out, SpeedAt, game.Speed);
-  out[TournamentAt] = game.Tournament;
-  out[DropDownAt] = game.DropDown;
-  out[DiagonalAt] = game.Diagonal;
-  out[SoundOnAt] = game.SoundOn;
-  out[ShowNextAt] = game.ShowNext;
-  PutInt(out, KindAt, game.Kind);
-  PutInt(out, NextKindAt, game.NextKind);
-  PutInt(out, PieceXAt, game.PieceX);
-  PutInt(out, PieceYAt, game.PieceY);
-  PutInt(out, ScoreAt, game.Score);
-  PutInt(out, LinesAt, game.Lines);
-  PutInt(out, CellsPerPieceAt, game.CellsPerPiece);
+  const SavedGameHeader& h = game.Header;
+  std::vector<std::uint8_t> out(SavedGameHeaderSize, 0);
+  PutInt(out, VersionAt, SavedGameVersion);
+  PutInt(out, SpeedAdjustAt, h.SpeedAdjust);
+  PutInt(out, GameTypeAt, h.GameType);
+  PutInt(out, SizeAt, h.Size);
+  PutInt(out, ColumnsAt, h.Columns);
+  PutInt(out, RowsAt, h.Rows);
+  PutInt(out, SpeedAt, h.Speed);
+  out[TournamentAt] = h.Tournament;
+  out[DropDownAt] = h.DropDown;
+  out[DiagonalAt] = h.Diagonal;
+  out[SoundOnAt] = h.SoundOn;
+  out[ShowNextAt] = h.ShowNext;
+  PutInt(out, KindAt, h.Kind);
+  PutInt(out, NextKindAt, h.NextKind);
+  PutInt(out, PieceXAt, h.PieceX);
+  PutInt(out, PieceYAt, h.PieceY);
+  PutInt(out, ScoreAt, h.Score);
+  PutInt(out, LinesAt, h.Lines);
+  PutInt(out, CellsPerPieceAt, h.CellsPerPiece);
+
+  const auto n = static_cast<std::size_t>(h.CellsPerPiece);
+  const auto columns = static_cast<std::size_t>(h.Columns);
+  const auto rows = static_cast<std::size_t>(h.Rows);
   // The offsets keep their low byte, two's complement.
   for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(game.PieceDX.at(i)));
   for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(game.PieceDY.at(i)));
@@ -98,41 +102,42 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game) {
 }
 
 std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < SavedGame::HeaderSize) return std::nullopt;
-  if (GetInt(bytes, VersionAt) != SavedGame::Version) return std::nullopt;
+  if (bytes.size() < SavedGameHeaderSize) return std::nullopt;
+  if (GetInt(bytes, VersionAt) != SavedGameVersion) return std::nullopt;
 
   SavedGame game;
-  game.GameType = GetInt(bytes, GameTypeAt);
-  game.Size = GetInt(bytes, SizeAt);
-  game.Columns = GetInt(bytes, ColumnsAt);
-  game.Rows = GetInt(bytes, RowsAt);
-  game.CellsPerPiece = GetInt(bytes, CellsPerPieceAt);
+  SavedGameHeader& h = game.Header;
+  h.GameType = GetInt(bytes, GameTypeAt);
+  h.Size = GetInt(bytes, SizeAt);
+  h.Columns = GetInt(bytes, ColumnsAt);
+  h.Rows = GetInt(bytes, RowsAt);
+  h.CellsPerPiece = GetInt(bytes, CellsPerPieceAt);
   // The game loads as a training game of its own type and size, so its grid
   // must be exactly that board.
-  const BoardSize board = BoardSizeOf(game.GameType, game.Size);
-  if (game.Columns != board.Columns || game.Rows != board.Rows) return std::nullopt;
-  if (game.CellsPerPiece < 0 || game.CellsPerPiece > SavedGame::MaxPieceCells) return std::nullopt;
-  const auto n = static_cast<std::size_t>(game.CellsPerPiece);
-  const auto columns = static_cast<std::size_t>(game.Columns);
-  const auto rows = static_cast<std::size_t>(game.Rows);
-  const std::size_t offsetsAt = SavedGame::HeaderSize;
+  const BoardSize board = BoardSizeOf(h.GameType, h.Size);
+  if (h.Columns != board.Columns || h.Rows != board.Rows) return std::nullopt;
+  if (h.CellsPerPiece < 0 || h.CellsPerPiece > SavedGame::MaxPieceCells) return std::nullopt;
+  const auto n = static_cast<std::size_t>(h.CellsPerPiece);
+  const auto columns = static_cast<std::size_t>(h.Columns);
+  const auto rows = static_cast<std::size_t>(h.Rows);
+  const std::size_t offsetsAt = SavedGameHeaderSize;
   const std::size_t gridAt = offsetsAt + 2 * n;
-  if (bytes.size() - SavedGame::HeaderSize < 2 * n + columns * rows) return std::nullopt;
+  if (bytes.size() - SavedGameHeaderSize < 2 * n + columns * rows) return std::nullopt;
 
-  game.SpeedAdjust = std::clamp(GetInt(bytes, SpeedAdjustAt), SavedGame::MinSpeedAdjust,
-                                SavedGame::MaxSpeedAdjust);
-  game.Speed = GetInt(bytes, SpeedAt);
-  game.Tournament = bytes[TournamentAt] != 0;
-  game.DropDown = bytes[DropDownAt] != 0;
-  game.Diagonal = bytes[DiagonalAt] != 0;
-  game.SoundOn = bytes[SoundOnAt] != 0;
-  game.ShowNext = bytes[ShowNextAt] != 0;
-  game.Kind = GetInt(bytes, KindAt);
-  game.NextKind = GetInt(bytes, NextKindAt);
-  game.PieceX = GetInt(bytes, PieceXAt);
-  game.PieceY = GetInt(bytes, PieceYAt);
-  game.Score = std::clamp(GetInt(bytes, ScoreAt), 0, SavedGame::MaxScore);
-  game.Lines = std::clamp(GetInt(bytes, LinesAt), 0, SavedGame::MaxLines);
+  h.SpeedAdjust = std::clamp(GetInt(bytes, SpeedAdjustAt), SavedGame::MinSpeedAdjust,
+                             SavedGame::MaxSpeedAdjust);
+  h.Speed = GetInt(bytes, SpeedAt);
+  h.Tournament = bytes[TournamentAt] != 0;
+  h.DropDown = bytes[DropDownAt] != 0;
+  h.Diagonal = bytes[DiagonalAt] != 0;
+  h.SoundOn = bytes[SoundOnAt] != 0;
+  h.ShowNext = bytes[ShowNextAt] != 0;
+  h.Kind = GetInt(bytes, KindAt);
+  h.NextKind = GetInt(bytes, NextKindAt);
+  h.PieceX = GetInt(bytes, PieceXAt);
+  h.PieceY = GetInt(bytes, PieceYAt);
+  h.Score = std::clamp(GetInt(bytes, ScoreAt), 0, SavedGame::MaxScore);
+  h.Lines = std::clamp(GetInt(bytes, LinesAt), 0, SavedGame::MaxLines);
   for (std::size_t i = 0; i < n; ++i) {
     game.PieceDX[i] = static_cast<std::int8_t>(bytes[offsetsAt + i]);
     game.PieceDY[i] = static_cast<std::int8_t>(bytes[offsetsAt + n + i]);

@@ -12,38 +12,22 @@ class GameState;
 // counters and the grid. On disk: a 101-byte header of little-endian signed
 // 32-bit numbers and one-byte flags, the piece's column and row offsets
 // (one byte each), then the grid column by column, one byte per cell.
-struct SavedGame {
-  static constexpr std::int32_t Version = 200;
-  static constexpr std::size_t HeaderSize = 101;
-  static constexpr std::int32_t MaxColumns = 25;
-  static constexpr std::int32_t MaxRows = 100;
-  static constexpr std::int32_t MaxPieceCells = 10;
+inline constexpr std::int32_t SavedGameVersion = 200;
+inline constexpr std::size_t SavedGameHeaderSize = 101;
 
-  // What a loaded game may carry into the counters and the fall interval.
-  // No game gets near these scores and lines, and they leave room for every
-  // later landing within 32 bits. Nine steps faster is the most the speed keys
-  // keep (ten would stop the timer); far below -1000 every base interval has
-  // long reached the 1500 ms limit, and -15000 keeps the interval arithmetic
-  // within 32 bits.
-  static constexpr std::int32_t MaxScore = 1'000'000'000;
-  static constexpr std::int32_t MaxLines = 1'000'000'000;
-  static constexpr std::int32_t MinSpeedAdjust = -15000;
-  static constexpr std::int32_t MaxSpeedAdjust = 9;
-
-  // Settings, written through GameState's accessors.
+// The header's fields, in file order; 40 reserved zero bytes follow them.
+struct SavedGameHeader {
   std::int32_t SpeedAdjust = 0;
   std::int32_t GameType = 0;
   std::int32_t Size = 0;
+  std::int32_t Columns = 0;
+  std::int32_t Rows = 0;
   std::int32_t Speed = 0;
   bool Tournament = false;
   bool DropDown = false;
   bool Diagonal = false;
   bool SoundOn = false;
   bool ShowNext = false;
-
-  // The board.
-  std::int32_t Columns = 0;
-  std::int32_t Rows = 0;
   std::int32_t Kind = 0;
   std::int32_t NextKind = 0;
   std::int32_t PieceX = 0;
@@ -51,6 +35,25 @@ struct SavedGame {
   std::int32_t Score = 0;
   std::int32_t Lines = 0;
   std::int32_t CellsPerPiece = 0;
+};
+
+struct SavedGame {
+  static constexpr std::int32_t MaxColumns = 25;
+  static constexpr std::int32_t MaxRows = 100;
+  static constexpr std::int32_t MaxPieceCells = 10;
+
+  // What a loaded game may carry into the counters and the fall interval.
+  // No game gets near these scores and lines, and they leave room for every
+  // later landing within 32 bits. Nine is the fastest adjustment the speed
+  // keys keep (ten stops the fall); by -15000 even a 1 ms base interval has
+  // reached the 1500 ms limit, and the interval arithmetic stays in 32 bits.
+  static constexpr std::int32_t MaxScore = 1'000'000'000;
+  static constexpr std::int32_t MaxLines = 1'000'000'000;
+  static constexpr std::int32_t MinSpeedAdjust = -15000;
+  static constexpr std::int32_t MaxSpeedAdjust = 9;
+
+  SavedGameHeader Header;
+  // The first Header.CellsPerPiece entries are the piece's cells.
   std::array<std::int32_t, MaxPieceCells> PieceDX{};
   std::array<std::int32_t, MaxPieceCells> PieceDY{};
   // [column][row], as the board holds its grid; 0 empty, anything else filled.

@@ -6,8 +6,8 @@
 
 namespace {
 // The longest file that can hold a game; anything after its grid is ignored.
-constexpr qint64 MaxUsefulSize = SavedGame::HeaderSize + 2 * SavedGame::MaxPieceCells +
-                                 SavedGame::MaxColumns * SavedGame::MaxRows;
+constexpr qint64 MaxUsefulSize =
+    SavedGameHeaderSize + 2 * SavedGame::MaxPieceCells + SavedGame::MaxColumns * SavedGame::MaxRows;
 }  // namespace
 
 SavedGameReadResult ReadSavedGameFile(const std::string& fileName) {
@@ -15,8 +15,8 @@ SavedGameReadResult ReadSavedGameFile(const std::string& fileName) {
   QFile file(QString::fromStdString(fileName));
   if (!file.open(QIODevice::ReadOnly)) return read;
   const QByteArray bytes = file.read(MaxUsefulSize);
-  const auto decoded = DecodeSavedGame(
-      {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+  const auto decoded = DecodeSavedGame({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())});
   read.Result = decoded ? SavedGameReadResult::Loaded : SavedGameReadResult::BadFormat;
   if (decoded) read.Game = *decoded;
   return read;

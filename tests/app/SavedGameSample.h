@@ -6,22 +6,22 @@
 // few cells filled near the floor.
 inline SavedGame ClassicSample() {
   SavedGame game;
-  game.SpeedAdjust = -3;
-  game.GameType = 2;
-  game.Size = 1;
-  game.Speed = 4;
-  game.DropDown = true;
-  game.SoundOn = true;
-  game.ShowNext = true;
-  game.Columns = 10;
-  game.Rows = 20;
-  game.Kind = 5;
-  game.NextKind = 2;
-  game.PieceX = 5;
-  game.PieceY = 7;
-  game.Score = 300;
-  game.Lines = 150;
-  game.CellsPerPiece = 4;
+  game.Header.SpeedAdjust = -3;
+  game.Header.GameType = 2;
+  game.Header.Size = 1;
+  game.Header.Speed = 4;
+  game.Header.DropDown = true;
+  game.Header.SoundOn = true;
+  game.Header.ShowNext = true;
+  game.Header.Columns = 10;
+  game.Header.Rows = 20;
+  game.Header.Kind = 5;
+  game.Header.NextKind = 2;
+  game.Header.PieceX = 5;
+  game.Header.PieceY = 7;
+  game.Header.Score = 300;
+  game.Header.Lines = 150;
+  game.Header.CellsPerPiece = 4;
   game.PieceDX = {0, 0, 1, 1};
   game.PieceDY = {0, -1, 0, 1};
   game.Cells[0][19] = 1;

@@ -17,7 +17,9 @@ class SettingsFolder : public testing::Test {
 
   std::string Folder() const { return Dir.path().toStdString() + "/"; }
   std::string IniPath() const { return Folder() + "dropla.ini"; }
-  void WriteIni(const std::string& content) const { std::ofstream(IniPath(), std::ios::binary) << content; }
+  void WriteIni(const std::string& content) const {
+    std::ofstream(IniPath(), std::ios::binary) << content;
+  }
   std::string Read(const std::string& section, const std::string& key) const {
     return TIniFile(IniPath()).ReadString(section, key, "<missing>");
   }

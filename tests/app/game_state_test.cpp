@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "GameState.h"
@@ -23,6 +24,7 @@ struct LoadCase {
   std::string ini;
   Loaded expected;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class GameStateLoadTest : public SettingsFolder, public testing::WithParamInterface<LoadCase> {};
 
@@ -60,11 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Common]\nGameType=2\nSoundOn=0\nMusicOn=0\nDropDown=1\n"
                  "[GameType2]\nTournament=0\nSize=0\nSpeed=2\nDiagonal=1\nShowNext=0\n",
                  {2, 2, false, 0, 2, true, false, false, true, false}},
-        LoadCase{"HexadecimalNumber", "[GameType0]\nTournament=0\nSize=0x2\n",
+        LoadCase{"HexadecimalNumber",
+                 "[GameType0]\nTournament=0\nSize=0x2\n",
                  {0, 0, false, 2, 6, true, true, true, false, true}},
-        LoadCase{"NotANumberReadsTheDefault", "[GameType0]\nTournament=0\nSize=two\nSpeed=fast\n",
+        LoadCase{"NotANumberReadsTheDefault",
+                 "[GameType0]\nTournament=0\nSize=two\nSpeed=fast\n",
                  {0, 0, false, 1, 6, true, true, true, false, true}},
-        LoadCase{"OutOfRangeTrainingValues", "[GameType4]\nTournament=0\nSize=3\nSpeed=-1\n[Common]\nGameType=4\n",
+        LoadCase{"OutOfRangeTrainingValues",
+                 "[GameType4]\nTournament=0\nSize=3\nSpeed=-1\n[Common]\nGameType=4\n",
                  {4, 4, false, 1, 6, true, true, true, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -78,8 +83,10 @@ struct AccessorCase {
   bool getDiagonal;
   int getSpeedAdjust;
 };
+void PrintTo(const AccessorCase& c, std::ostream* os) { *os << c.name; }
 
-class GameStateAccessorTest : public SettingsFolder, public testing::WithParamInterface<AccessorCase> {};
+class GameStateAccessorTest : public SettingsFolder,
+                              public testing::WithParamInterface<AccessorCase> {};
 
 TEST_P(GameStateAccessorTest, ApplyRangeAndTournamentRules) {
   const AccessorCase& c = GetParam();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
@@ -20,7 +19,8 @@ class SavedGameFileTest : public testing::Test {
   std::string Path(const std::string& name) const { return Dir.path().toStdString() + "/" + name; }
   void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream(Path(name), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   std::vector<char> ReadBytes(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
@@ -62,7 +62,7 @@ TEST_F(SavedGameFileTest, FailedWriteKeepsTheOldFile) {
   const std::vector<char> old = ReadBytes("game.odc");
 
   SavedGame other = ClassicSample();
-  other.Score = 9999;
+  other.Header.Score = 9999;
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);

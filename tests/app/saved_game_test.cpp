@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,21 +26,21 @@ TEST(SavedGameTest, WritesTheHeaderOffsetsAndGridByteForByte) {
   const Bytes bytes = EncodeSavedGame(ClassicSample());
   ASSERT_EQ(bytes.size(), 101u + 2 * 4 + 10 * 20);
   const Bytes header = {
-      0xC8, 0, 0, 0,           // version 200
-      0xFD, 0xFF, 0xFF, 0xFF,  // speed adjustment -3
-      2, 0, 0, 0,              // game type
-      1, 0, 0, 0,              // size
-      10, 0, 0, 0,             // columns
-      20, 0, 0, 0,             // rows
-      4, 0, 0, 0,              // speed
-      0, 1, 0, 1, 1,           // tournament, drop-down, diagonal, sound, show next
-      5, 0, 0, 0,              // kind
-      2, 0, 0, 0,              // next kind
-      5, 0, 0, 0,              // piece column
-      7, 0, 0, 0,              // piece row
-      0x2C, 0x01, 0, 0,        // score 300
-      0x96, 0, 0, 0,           // lines 150
-      4, 0, 0, 0,              // cells per piece
+      0xC8, 0,    0,    0,        // version 200
+      0xFD, 0xFF, 0xFF, 0xFF,     // speed adjustment -3
+      2,    0,    0,    0,        // game type
+      1,    0,    0,    0,        // size
+      10,   0,    0,    0,        // columns
+      20,   0,    0,    0,        // rows
+      4,    0,    0,    0,        // speed
+      0,    1,    0,    1,    1,  // tournament, drop-down, diagonal, sound, show next
+      5,    0,    0,    0,        // kind
+      2,    0,    0,    0,        // next kind
+      5,    0,    0,    0,        // piece column
+      7,    0,    0,    0,        // piece row
+      0x2C, 0x01, 0,    0,        // score 300
+      0x96, 0,    0,    0,        // lines 150
+      4,    0,    0,    0,        // cells per piece
   };
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 61), header);
   EXPECT_EQ(Bytes(bytes.begin() + 61, bytes.begin() + 101), Bytes(40, 0));
@@ -57,16 +58,16 @@ TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
     for (int size = 0; size < 3; ++size) {
       SCOPED_TRACE("type " + std::to_string(type) + " size " + std::to_string(size));
       SavedGame game = ClassicSample();
-      game.GameType = type;
-      game.Size = size;
-      game.Columns = BoardSizeOf(type, size).Columns;
-      game.Rows = BoardSizeOf(type, size).Rows;
-      game.CellsPerPiece = type % 2 ? 5 : 4;
+      game.Header.GameType = type;
+      game.Header.Size = size;
+      game.Header.Columns = BoardSizeOf(type, size).Columns;
+      game.Header.Rows = BoardSizeOf(type, size).Rows;
+      game.Header.CellsPerPiece = type % 2 ? 5 : 4;
       game.PieceDX = {-2, -1, 0, 1, 2};
       game.PieceDY = {0, 1, -1, 2, -2};
       game.Cells = {};
-      for (int x = 0; x < game.Columns; ++x)
-        for (int y = 0; y < game.Rows; ++y) game.Cells[x][y] = (x * 7 + y) % 3 == 0;
+      for (int x = 0; x < game.Header.Columns; ++x)
+        for (int y = 0; y < game.Header.Rows; ++y) game.Cells[x][y] = (x * 7 + y) % 3 == 0;
       const Bytes bytes = EncodeSavedGame(game);
       const auto loaded = DecodeSavedGame(bytes);
       ASSERT_TRUE(loaded);
@@ -80,6 +81,7 @@ struct BadCase {
   const char* name;
   std::function<void(Bytes&)> damage;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class SavedGameRejectsTest : public testing::TestWithParam<BadCase> {};
 
@@ -95,29 +97,53 @@ void Pad(Bytes& bytes) { bytes.resize(bytes.size() + 100, 0); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedGameRejectsTest,
-    testing::Values(
-        BadCase{"Empty", [](Bytes& b) { b.clear(); }},
-        BadCase{"TruncatedInVersion", [](Bytes& b) { b.resize(3); }},
-        BadCase{"TruncatedInHeader", [](Bytes& b) { b.resize(60); }},
-        BadCase{"HeaderOneByteShort", [](Bytes& b) { b.resize(100); }},
-        BadCase{"HeaderOnly", [](Bytes& b) { b.resize(101); }},
-        BadCase{"TruncatedInOffsets", [](Bytes& b) { b.resize(105); }},
-        BadCase{"GridOneByteShort", [](Bytes& b) { b.pop_back(); }},
-        BadCase{"VersionFlipped", [](Bytes& b) { b[0] ^= 1; }},
-        BadCase{"VersionHighByte", [](Bytes& b) { b[3] = 0x80; }},
-        BadCase{"RemovedHeaderByte", [](Bytes& b) { b.erase(b.begin() + 8); }},
-        BadCase{"RemovedGridByte", [](Bytes& b) { b.erase(b.begin() + 150); }},
-        BadCase{"ColumnsOverMaximum", [](Bytes& b) { PutInt(b, 16, 26); Pad(b); }},
-        BadCase{"NoRows", [](Bytes& b) { PutInt(b, 20, 0); }},
-        BadCase{"NegativeColumns", [](Bytes& b) { PutInt(b, 16, -10); }},
-        BadCase{"HugeColumnsAndRows", [](Bytes& b) { PutInt(b, 16, INT_MAX); PutInt(b, 20, INT_MAX); }},
-        BadCase{"GridOfTheSmallSize", [](Bytes& b) { PutInt(b, 12, 0); Pad(b); }},
-        BadCase{"GridOfAnotherGeometry", [](Bytes& b) { PutInt(b, 8, 4); Pad(b); }},
-        BadCase{"CellsPerPieceEleven", [](Bytes& b) { PutInt(b, 57, 11); Pad(b); }},
-        BadCase{"CellsPerPieceMinusOne", [](Bytes& b) { PutInt(b, 57, -1); }},
-        BadCase{"CellsPerPieceMakesTheLengthNegative", [](Bytes& b) { PutInt(b, 57, -1000); }},
-        BadCase{"CellsPerPieceHuge", [](Bytes& b) { PutInt(b, 57, INT_MAX); Pad(b); }},
-        BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }}),
+    testing::Values(BadCase{"Empty", [](Bytes& b) { b.clear(); }},
+                    BadCase{"TruncatedInVersion", [](Bytes& b) { b.resize(3); }},
+                    BadCase{"TruncatedInHeader", [](Bytes& b) { b.resize(60); }},
+                    BadCase{"HeaderOneByteShort", [](Bytes& b) { b.resize(100); }},
+                    BadCase{"HeaderOnly", [](Bytes& b) { b.resize(101); }},
+                    BadCase{"TruncatedInOffsets", [](Bytes& b) { b.resize(105); }},
+                    BadCase{"GridOneByteShort", [](Bytes& b) { b.pop_back(); }},
+                    BadCase{"VersionFlipped", [](Bytes& b) { b[0] ^= 1; }},
+                    BadCase{"VersionHighByte", [](Bytes& b) { b[3] = 0x80; }},
+                    BadCase{"RemovedHeaderByte", [](Bytes& b) { b.erase(b.begin() + 8); }},
+                    BadCase{"RemovedGridByte", [](Bytes& b) { b.erase(b.begin() + 150); }},
+                    BadCase{"ColumnsOverMaximum",
+                            [](Bytes& b) {
+                              PutInt(b, 16, 26);
+                              Pad(b);
+                            }},
+                    BadCase{"NoRows", [](Bytes& b) { PutInt(b, 20, 0); }},
+                    BadCase{"NegativeColumns", [](Bytes& b) { PutInt(b, 16, -10); }},
+                    BadCase{"HugeColumnsAndRows",
+                            [](Bytes& b) {
+                              PutInt(b, 16, INT_MAX);
+                              PutInt(b, 20, INT_MAX);
+                            }},
+                    BadCase{"GridOfTheSmallSize",
+                            [](Bytes& b) {
+                              PutInt(b, 12, 0);
+                              Pad(b);
+                            }},
+                    BadCase{"GridOfAnotherGeometry",
+                            [](Bytes& b) {
+                              PutInt(b, 8, 4);
+                              Pad(b);
+                            }},
+                    BadCase{"CellsPerPieceEleven",
+                            [](Bytes& b) {
+                              PutInt(b, 57, 11);
+                              Pad(b);
+                            }},
+                    BadCase{"CellsPerPieceMinusOne", [](Bytes& b) { PutInt(b, 57, -1); }},
+                    BadCase{"CellsPerPieceMakesTheLengthNegative",
+                            [](Bytes& b) { PutInt(b, 57, -1000); }},
+                    BadCase{"CellsPerPieceHuge",
+                            [](Bytes& b) {
+                              PutInt(b, 57, INT_MAX);
+                              Pad(b);
+                            }},
+                    BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedGameTest, WholeFileChecksLeaveThePlayersSettingsAlone) {
@@ -138,6 +164,7 @@ struct AcceptCase {
   std::function<void(Bytes&)> change;
   std::function<void(const SavedGame&)> check;
 };
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
 
 class SavedGameAcceptsTest : public testing::TestWithParam<AcceptCase> {};
 
@@ -151,36 +178,80 @@ TEST_P(SavedGameAcceptsTest, ReadsWhatTheGameWillUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedGameAcceptsTest,
-    testing::Values(
-        AcceptCase{"AnyNonZeroFlagIsSet", [](Bytes& b) { b[28] = 2; b[30] = 0xFF; },
-                   [](const SavedGame& g) { EXPECT_TRUE(g.Tournament); EXPECT_TRUE(g.Diagonal); }},
-        AcceptCase{"NoPieceCells",
-                   [](Bytes& b) { PutInt(b, 57, 0); b.erase(b.begin() + 101, b.begin() + 109); },
-                   [](const SavedGame& g) { EXPECT_EQ(g.CellsPerPiece, 0); EXPECT_EQ(g.Cells[0][19], 1); }},
-        AcceptCase{"TenPieceCells",
-                   [](Bytes& b) { PutInt(b, 57, 10); b.insert(b.begin() + 101, 12, 0xFE); },
-                   [](const SavedGame& g) { EXPECT_EQ(g.PieceDX[9], -2); EXPECT_EQ(g.Cells[3][18], 7); }},
-        AcceptCase{"TypeOutOfRangeHasTheHexBoard",
-                   [](Bytes& b) { PutInt(b, 8, 9); PutInt(b, 16, 9); PutInt(b, 20, 31); b.resize(101 + 8 + 9 * 31); },
-                   [](const SavedGame& g) { EXPECT_EQ(g.GameType, 9); EXPECT_EQ(g.Rows, 31); }},
-        AcceptCase{"SizeOutOfRangeHasTheStandardBoard", [](Bytes& b) { PutInt(b, 12, -4); },
-                   [](const SavedGame& g) { EXPECT_EQ(g.Size, -4); }},
-        AcceptCase{"NumbersOutOfRangeAreKept", [](Bytes& b) { PutInt(b, 24, 99); PutInt(b, 33, -7); PutInt(b, 37, 1000); },
-                   [](const SavedGame& g) { EXPECT_EQ(g.Speed, 99); EXPECT_EQ(g.Kind, -7); EXPECT_EQ(g.NextKind, 1000); }},
-        AcceptCase{"CountersAreClampedHigh",
-                   [](Bytes& b) { PutInt(b, 49, INT_MAX); PutInt(b, 53, INT_MAX); PutInt(b, 4, INT_MAX); },
-                   [](const SavedGame& g) {
-                     EXPECT_EQ(g.Score, SavedGame::MaxScore);
-                     EXPECT_EQ(g.Lines, SavedGame::MaxLines);
-                     EXPECT_EQ(g.SpeedAdjust, 9);
-                   }},
-        AcceptCase{"CountersAreClampedLow",
-                   [](Bytes& b) { PutInt(b, 49, -5); PutInt(b, 53, INT_MIN); PutInt(b, 4, INT_MIN); },
-                   [](const SavedGame& g) {
-                     EXPECT_EQ(g.Score, 0);
-                     EXPECT_EQ(g.Lines, 0);
-                     EXPECT_EQ(g.SpeedAdjust, SavedGame::MinSpeedAdjust);
-                   }}),
+    testing::Values(AcceptCase{"AnyNonZeroFlagIsSet",
+                               [](Bytes& b) {
+                                 b[28] = 2;
+                                 b[30] = 0xFF;
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_TRUE(g.Header.Tournament);
+                                 EXPECT_TRUE(g.Header.Diagonal);
+                               }},
+                    AcceptCase{"NoPieceCells",
+                               [](Bytes& b) {
+                                 PutInt(b, 57, 0);
+                                 b.erase(b.begin() + 101, b.begin() + 109);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Header.CellsPerPiece, 0);
+                                 EXPECT_EQ(g.Cells[0][19], 1);
+                               }},
+                    AcceptCase{"TenPieceCells",
+                               [](Bytes& b) {
+                                 PutInt(b, 57, 10);
+                                 b.insert(b.begin() + 101, 12, 0xFE);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.PieceDX[9], -2);
+                                 EXPECT_EQ(g.Cells[3][18], 7);
+                               }},
+                    AcceptCase{"TypeOutOfRangeHasTheHexBoard",
+                               [](Bytes& b) {
+                                 PutInt(b, 8, 9);
+                                 PutInt(b, 16, 9);
+                                 PutInt(b, 20, 31);
+                                 b.resize(101 + 8 + 9 * 31);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Header.GameType, 9);
+                                 EXPECT_EQ(g.Header.Rows, 31);
+                               }},
+                    AcceptCase{"SizeOutOfRangeHasTheStandardBoard",
+                               [](Bytes& b) { PutInt(b, 12, -4); },
+                               [](const SavedGame& g) { EXPECT_EQ(g.Header.Size, -4); }},
+                    AcceptCase{"NumbersOutOfRangeAreKept",
+                               [](Bytes& b) {
+                                 PutInt(b, 24, 99);
+                                 PutInt(b, 33, -7);
+                                 PutInt(b, 37, 1000);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Header.Speed, 99);
+                                 EXPECT_EQ(g.Header.Kind, -7);
+                                 EXPECT_EQ(g.Header.NextKind, 1000);
+                               }},
+                    AcceptCase{"CountersAreClampedHigh",
+                               [](Bytes& b) {
+                                 PutInt(b, 49, INT_MAX);
+                                 PutInt(b, 53, INT_MAX);
+                                 PutInt(b, 4, INT_MAX);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Header.Score, SavedGame::MaxScore);
+                                 EXPECT_EQ(g.Header.Lines, SavedGame::MaxLines);
+                                 EXPECT_EQ(g.Header.SpeedAdjust, 9);
+                               }},
+                    AcceptCase{"CountersAreClampedLow",
+                               [](Bytes& b) {
+                                 PutInt(b, 49, -5);
+                                 PutInt(b, 53, INT_MIN);
+                                 PutInt(b, 4, INT_MIN);
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Header.Score, 0);
+                                 EXPECT_EQ(g.Header.Lines, 0);
+                                 EXPECT_EQ(g.Header.SpeedAdjust, SavedGame::MinSpeedAdjust);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SavedGameSettingsTest = SettingsFolder;
@@ -196,20 +267,20 @@ TEST_F(SavedGameSettingsTest, TournamentGameStoresItsFixedValues) {
     settings.Diagonal = type == 2;
     SavedGame game;
     StoreSettings(settings, game);
-    EXPECT_TRUE(game.Tournament);
-    EXPECT_EQ(game.Size, 1);
-    EXPECT_EQ(game.Speed, 6);
-    EXPECT_EQ(game.Diagonal, type == 4);
-    EXPECT_EQ(game.SpeedAdjust, 0);
+    EXPECT_TRUE(game.Header.Tournament);
+    EXPECT_EQ(game.Header.Size, 1);
+    EXPECT_EQ(game.Header.Speed, 6);
+    EXPECT_EQ(game.Header.Diagonal, type == 4);
+    EXPECT_EQ(game.Header.SpeedAdjust, 0);
   }
 }
 
 TEST_F(SavedGameSettingsTest, LoadedGameBecomesATrainingGame) {
   SavedGame game = ClassicSample();
-  game.Tournament = true;
-  game.Size = 0;
-  game.Speed = 3;
-  game.SpeedAdjust = 2;
+  game.Header.Tournament = true;
+  game.Header.Size = 0;
+  game.Header.Speed = 3;
+  game.Header.SpeedAdjust = 2;
   GameState settings;
   settings.Tournament = true;
   settings.MusicOn = true;

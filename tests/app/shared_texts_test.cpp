@@ -13,8 +13,9 @@ using namespace SharedTexts;
 TEST(SharedTextsTest, JoinedMessagesReadAsTheWindowsShowThem) {
   std::string gameOver;
   CopyText(gameOver, msgGameOverScore) += std::to_string(17) + msgSaveResultHint;
-  EXPECT_EQ(gameOver,
-            "Game over! Your score is 17\nTo save the result enter your name and press button \"Yes\".");
+  EXPECT_EQ(
+      gameOver,
+      "Game over! Your score is 17\nTo save the result enter your name and press button \"Yes\".");
 
   std::string rejected;
   CopyText(rejected, "/home/anna/games/first.odc") += msgBadFileFormat;
