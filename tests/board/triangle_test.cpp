@@ -22,6 +22,14 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
 
+// A tick count whose seed makes the next draw give `kind` of `kinds`.
+std::uint32_t TickDrawing(int kind, int kinds) {
+  for (std::uint32_t tick = 0;; ++tick) {
+    platform::RandomSeed(tick);
+    if (platform::RandomNext() % kinds == kind) return tick;
+  }
+}
+
 // Process-wide values start fresh for every case.
 class TriangleTest : public ::testing::Test {
  protected:
@@ -107,6 +115,20 @@ TEST_F(TriangleTest, SizesFollowTheLargestPicture) {
 
 // ---- Pieces -----------------------------------------------------------------
 
+TEST_F(TriangleTest, ConstructionDealsAFirstPieceOfTheKindsInPlay) {
+  for (auto [cellsPerPiece, kinds, cells] : {std::array{4, 4, 4}, {5, 10, 5}, {6, 4, 4}}) {
+    TestClock clock(TickDrawing(3, kinds), 0);
+    auto board = Plain(9, 27, cellsPerPiece);
+    EXPECT_EQ(board->KindCount, kinds);
+    EXPECT_EQ(board->CellsPerPiece, cells);
+    EXPECT_EQ(board->Kind, 3);
+    EXPECT_EQ(TrianglePreviousKind, 3);
+    EXPECT_TRUE(board->DiagonalShift);
+    EXPECT_FALSE(board->Busy);
+    EXPECT_EQ(board->Dirty, TRect{});
+  }
+}
+
 TEST_F(TriangleTest, NewPieceStartsOnAnEvenColumnOfTheTopRow) {
   for (auto [columns, start] : {std::pair{7, 4}, {8, 4}, {9, 4}, {13, 6}}) {
     auto board = Plain(columns, 27, 5);
@@ -127,14 +149,6 @@ TEST_F(TriangleTest, NewPieceClampsTheKindButReportsItAsAsked) {
   board->NewPiece(-2);
   EXPECT_EQ(board->Kind, 0);
   EXPECT_EQ(board->PieceDY[0], -2);
-}
-
-// A tick count whose seed makes the next draw give `kind` of `kinds`.
-std::uint32_t TickDrawing(int kind, int kinds) {
-  for (std::uint32_t tick = 0;; ++tick) {
-    platform::RandomSeed(tick);
-    if (platform::RandomNext() % kinds == kind) return tick;
-  }
 }
 
 struct NextKindCase {
