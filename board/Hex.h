@@ -6,8 +6,9 @@
 // column and row have the same parity, the cell below (x, y) is (x, y + 2), and
 // odd columns sit half a cell lower on screen than even ones.
 
-// Direction of the next zig-zag sideways step, shared by every hexagonal board
-// of the process and never reset: -1 half a cell up, +1 down, 0 after an even step.
+// Vertical part of the last plain sideways step (-1 half a cell up, +1 down, 0
+// after a step of two columns); the next single step goes the other way. Shared
+// by every hexagonal board of the process and never reset.
 extern int HexShiftToggle;
 
 class DroplaHex : public DroplaRoot {
