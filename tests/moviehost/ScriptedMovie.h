@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Movie.h"
+
+// A test movie: on given frames it sends given FSCommands or asks for label
+// calls, a label can send commands too, and it records everything the player
+// and the host do to it, in order.
+class ScriptedMovie : public TMovie {
+ public:
+  // A step with an empty command asks for the label call instead.
+  struct Step {
+    std::string Command = {};
+    std::string Target = {};
+    std::string Label = {};
+  };
+
+  std::map<int, std::vector<Step>> Frames;                   // by frame number, from 1
+  std::map<std::string, std::vector<std::string>> LabelCommands;  // sent while the label runs
+  std::map<std::string, std::string> Variables;
+  QColor StageColor = Qt::red;
+
+  int Frame = 0;
+  bool InActions = false;
+  // "frame 1", "label <target> <label>", "set <name>=<value>", "down x,y", "move x,y", "up x,y".
+  std::vector<std::string> Log;
+
+  int FrameRate() const override { return 100; }
+  QSize StageSize() const override { return {800, 600}; }
+  void AdvanceFrame() override;
+  void Paint(QPainter& painter) override;
+  void MouseDown(QPointF at) override;
+  void MouseMove(QPointF at) override;
+  void MouseUp(QPointF at) override;
+  std::string GetVariable(const std::string& name) const override;
+  void SetVariable(const std::string& name, const std::string& value) override;
+  void RunLabel(const std::string& target, const std::string& label) override;
+
+ private:
+  void Actions(const std::string& entry, const std::vector<Step>& steps);
+};

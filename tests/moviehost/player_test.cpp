@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "ManualFrameClock.h"
+#include "ScriptedMovie.h"
+#include "ShockwaveFlash.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class PlayerTest : public testing::Test {
+ protected:
+  PlayerTest() {
+    auto clock = std::make_unique<ManualFrameClock>();
+    Clock = clock.get();
+    Player = std::make_unique<TShockwaveFlash>(nullptr, std::move(clock));
+    auto movie = std::make_unique<ScriptedMovie>();
+    Movie = movie.get();
+    Player->SetMovie(std::move(movie));
+    Player->resize(800, 600);
+    // Every command lands in the movie's log, with whether the movie was
+    // still inside its actions when it arrived.
+    Player->OnFSCommand = [this](const std::string& command, const std::string&) {
+      Movie->Log.push_back("command " + command + (Movie->InActions ? " inside" : ""));
+    };
+  }
+
+  ManualFrameClock* Clock;
+  ScriptedMovie* Movie;
+  std::unique_ptr<TShockwaveFlash> Player;
+};
+
+TEST_F(PlayerTest, PlaysFrameByFrameAtTheMoviesRate) {
+  EXPECT_FALSE(Clock->Running);
+  Player->Play();
+  EXPECT_TRUE(Player->IsPlaying());
+  EXPECT_EQ(Clock->FramesPerSecond, 100);
+  Clock->Step(3);
+  EXPECT_EQ(Movie->Frame, 3);
+  Player->StopPlay();
+  Clock->Step();
+  EXPECT_EQ(Movie->Frame, 3);
+  EXPECT_FALSE(Player->IsPlaying());
+}
+
+TEST_F(PlayerTest, CommandsWaitUntilTheFrameHasFinished) {
+  Movie->Frames[2] = {{"104"}, {"105"}};
+  Player->Play();
+  Clock->Step(3);
+  EXPECT_EQ(Movie->Log, (Log{"frame 1", "frame 2", "command 104", "command 105", "frame 3"}));
+}
+
+TEST_F(PlayerTest, LabelCallsOfTheMovieWaitUntilTheFrameHasFinished) {
+  Movie->Frames[1] = {{"", "_root", "Again"}, {"7"}};
+  Player->Play();
+  Clock->Step();
+  EXPECT_EQ(Movie->Log, (Log{"frame 1", "label _root Again", "command 7"}));
+}
+
+TEST_F(PlayerTest, HostLabelCallRunsAtOnceAndItsCommandsFollowTheHandler) {
+  Movie->Frames[1] = {{"10"}};
+  Movie->LabelCommands["LStart"] = {"108"};
+  Player->OnFSCommand = [this](const std::string& command, const std::string&) {
+    Movie->Log.push_back("begin " + command);
+    if (command == "10") Player->TCallLabel("_root", "LStart");
+    Movie->Log.push_back("end " + command);
+  };
+  Player->Play();
+  Clock->Step();
+  EXPECT_EQ(Movie->Log,
+            (Log{"frame 1", "begin 10", "label _root LStart", "end 10", "begin 108", "end 108"}));
+}
+
+TEST_F(PlayerTest, NoFrameRunsWhileTheHostAnswersACommand) {
+  Movie->Frames[1] = {{"100"}};
+  // A message box of the host would run the event loop, and with it the clock.
+  Player->OnFSCommand = [this](const std::string&, const std::string&) { Clock->Step(); };
+  Player->Play();
+  Clock->Step();
+  EXPECT_EQ(Movie->Frame, 1);
+  Clock->Step();
+  EXPECT_EQ(Movie->Frame, 2);
+}
+
+TEST_F(PlayerTest, StopDropsCommandsNotYetDelivered) {
+  Movie->Frames[1] = {{"100"}, {"101"}};
+  Player->OnFSCommand = [this](const std::string& command, const std::string&) {
+    Movie->Log.push_back("command " + command);
+    Player->StopPlay();
+    Player->Stop();
+  };
+  Player->Play();
+  Clock->Step();
+  EXPECT_EQ(Movie->Log, (Log{"frame 1", "command 100"}));
+  EXPECT_FALSE(Clock->Running);
+}
+
+TEST_F(PlayerTest, VariablesCrossAsText) {
+  Player->SetVariable("vSC", "1234");
+  EXPECT_EQ(Player->GetVariable("vSC"), "1234");
+  EXPECT_EQ(Player->GetVariable("vNone"), "");
+}
+
+struct StageCase {
+  QSize Widget;
+  QPoint At;
+  QPointF Stage;
+};
+
+class StageMappingTest : public PlayerTest, public testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageMappingTest, PointerReachesTheMovieInStageUnits) {
+  const StageCase& c = GetParam();
+  Player->resize(c.Widget);
+  Player->MouseMove(c.At);
+  const QPointF stage = Player->ToStage(c.At);
+  EXPECT_NEAR(stage.x(), c.Stage.x(), 0.01);
+  EXPECT_NEAR(stage.y(), c.Stage.y(), 0.01);
+  EXPECT_EQ(Movie->Log.back(),
+            "move " + std::to_string(qRound(c.Stage.x())) + "," + std::to_string(qRound(c.Stage.y())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowAll, StageMappingTest,
+    testing::Values(StageCase{{800, 600}, {296, 552}, {296, 552}},
+                    StageCase{{400, 300}, {200, 150}, {400, 300}},
+                    StageCase{{1024, 768}, {512, 384}, {400, 300}},
+                    // Bands at the sides or above and below keep the stage's shape.
+                    StageCase{{1000, 600}, {100, 0}, {0, 0}},
+                    StageCase{{800, 800}, {800, 700}, {800, 600}},
+                    StageCase{{1000, 600}, {50, 300}, {-50, 300}},
+                    StageCase{{1600, 1000}, {800, 500}, {400, 300}}));
+
+TEST_F(PlayerTest, MouseEventsOfTheLeftButtonReachTheMovie) {
+  Player->resize(400, 300);
+  const auto send = [&](QEvent::Type type, Qt::MouseButton button, QPointF at) {
+    QMouseEvent event(type, at, Player->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(Player.get(), &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton, {10, 20});
+  send(QEvent::MouseMove, Qt::NoButton, {30, 40});
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, {50, 60});
+  send(QEvent::MouseButtonPress, Qt::RightButton, {70, 80});
+  EXPECT_EQ(Movie->Log, (Log{"down 20,40", "move 60,80", "up 100,120"}));
+}
+
+TEST_F(PlayerTest, PaintsTheStageInsideDarkBands) {
+  Player->resize(1000, 600);
+  QImage image(Player->size(), QImage::Format_RGB32);
+  Player->render(&image);
+  EXPECT_EQ(image.pixelColor(500, 300), QColor(Qt::red));
+  EXPECT_LT(image.pixelColor(50, 300).lightness(), 64);
+  EXPECT_EQ(image.pixelColor(50, 300), image.pixelColor(950, 300));
+}
+
+}  // namespace
