@@ -30,7 +30,6 @@ bool IsValidRecord(const std::string& record) {
   return r.GameType() >= 0 && r.GameType() < GameTypeCount && r.Score() > 0 &&
          r.Status() >= rsTraining && r.Status() <= rsNotPublished && std::isfinite(r.StoredDate());
 }
-
 }  // namespace
 
 std::string ScoreFilePath() { return platform::DataFolder() + ScoreFileName; }
