@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +34,8 @@ QPolygonF Inset(const QPolygonF& polygon, double depth) {
   const auto count = polygon.size();
   QPolygonF inset;
   for (qsizetype i = 0; i < count; ++i) {
-    const QPointF prev = polygon[(i + count - 1) % count], here = polygon[i], next = polygon[(i + 1) % count];
+    const QPointF prev = polygon[(i + count - 1) % count], here = polygon[i],
+                  next = polygon[(i + 1) % count];
     const QPointF n1 = OutwardNormal(prev, here, centre), n2 = OutwardNormal(here, next, centre);
     // The corner moves along the bisector, far enough to keep both edges at depth.
     const QPointF bisector = n1 + n2;
@@ -72,7 +72,8 @@ void PaintRim(QPainter& painter, const QPolygonF& outer, const QPolygonF& inner,
 // A linear gradient across the polygon's bounds, bright towards the light.
 QLinearGradient LitGradient(const QPolygonF& polygon, QColor bright, QColor dim) {
   const QRectF r = polygon.boundingRect();
-  QLinearGradient gradient(r.topLeft() + QPointF(r.width() * 0.2, 0), r.bottomRight() - QPointF(r.width() * 0.2, 0));
+  QLinearGradient gradient(r.topLeft() + QPointF(r.width() * 0.2, 0),
+                           r.bottomRight() - QPointF(r.width() * 0.2, 0));
   gradient.setColorAt(0, bright);
   gradient.setColorAt(1, dim);
   return gradient;
@@ -163,9 +164,15 @@ QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor bas
     painter.setRenderHint(QPainter::Antialiasing);
     const double bevel = std::clamp(std::min(size.width(), size.height()) / 8.0, 2.0, 3.5);
     switch (look) {
-      case CellLook::Filled: PaintFilled(painter, outline, base, bevel); break;
-      case CellLook::Empty: PaintEmpty(painter, outline, base, bevel); break;
-      case CellLook::Highlight: PaintHighlight(painter, outline, base, bevel); break;
+      case CellLook::Filled:
+        PaintFilled(painter, outline, base, bevel);
+        break;
+      case CellLook::Empty:
+        PaintEmpty(painter, outline, base, bevel);
+        break;
+      case CellLook::Highlight:
+        PaintHighlight(painter, outline, base, bevel);
+        break;
     }
     // A crisp, dark edge just inside the outline.
     painter.setBrush(Qt::NoBrush);

@@ -3,7 +3,6 @@
 // orientations of triangles.
 #include <QDir>
 #include <QImage>
-
 #include <cstdio>
 
 #include "CellArt.h"

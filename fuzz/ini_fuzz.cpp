@@ -2,7 +2,6 @@
 // the games do, writes one key and checks that the write changed only that key.
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -37,7 +36,8 @@ std::string ProbedSection(std::string_view input) {
 
 bool SameKey(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -77,11 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ini.ReadInteger(section, key, -1) == static_cast<int>(size));
 
   const auto keysAfter = ini.ReadSection(section);
-  const bool hadKey = std::ranges::any_of(keysBefore, [&](const auto& k) { return SameKey(k, key); });
+  const bool hadKey =
+      std::ranges::any_of(keysBefore, [&](const auto& k) { return SameKey(k, key); });
   Check(keysAfter.size() == keysBefore.size() + (hadKey ? 0 : 1));
   for (std::size_t i = 0; i < keysBefore.size(); ++i) {
     Check(SameKey(keysAfter[i], keysBefore[i]));
-    if (!SameKey(keysBefore[i], key)) Check(ini.ReadString(section, keysBefore[i], "") == valuesBefore[i]);
+    if (!SameKey(keysBefore[i], key))
+      Check(ini.ReadString(section, keysBefore[i], "") == valuesBefore[i]);
   }
   return 0;
 }

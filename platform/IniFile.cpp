@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -104,7 +103,8 @@ class IniLines {
       Lines.emplace_back(rest.substr(0, end));
       rest.remove_prefix(end);
     }
-    const auto firstBreak = std::ranges::find_if(Lines, [](const std::string& l) { return l.ends_with('\n'); });
+    const auto firstBreak =
+        std::ranges::find_if(Lines, [](const std::string& l) { return l.ends_with('\n'); });
     if (firstBreak != Lines.end() && firstBreak->ends_with("\r\n")) LineEnd = "\r\n";
   }
 
@@ -172,7 +172,8 @@ class IniLines {
   // Removes every section of that name, so that none is left to show through.
   bool EraseSection(std::string_view section) {
     bool erased = false;
-    for (auto header = FindSection(section); header != NotFound; header = FindSection(section, header)) {
+    for (auto header = FindSection(section); header != NotFound;
+         header = FindSection(section, header)) {
       Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(header),
                   Lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
       erased = true;
@@ -196,7 +197,8 @@ class IniLines {
     for (const auto& line : Lines) content += line;
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
+    if (file.write(content.data(), static_cast<qint64>(content.size())) !=
+        static_cast<qint64>(content.size())) {
       file.cancelWriting();
       return false;
     }
@@ -242,7 +244,8 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-  if (!IsSafeSection(section) || !IsSafeKey(key) || HasLineBreakOrNul(value)) throw Refused(FileName);
+  if (!IsSafeSection(section) || !IsSafeKey(key) || HasLineBreakOrNul(value))
+    throw Refused(FileName);
   IniLines lines(FileName);
   lines.Set(section, key, value);
   Store(lines, FileName);
@@ -264,7 +267,8 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 
 std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section) const {
   std::vector<std::string> entries;
-  for (const auto& [key, value] : IniLines(FileName).KeysOf(section)) entries.push_back(key + "=" + value);
+  for (const auto& [key, value] : IniLines(FileName).KeysOf(section))
+    entries.push_back(key + "=" + value);
   return entries;
 }
 

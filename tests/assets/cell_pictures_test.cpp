@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,7 +10,8 @@
 namespace {
 
 QImage Load(const std::string& name) {
-  return QImage(QString::fromStdString(std::string(QUORVANA_CELL_PICTURES_DIR) + "/" + name + ".png"));
+  return QImage(
+      QString::fromStdString(std::string(QUORVANA_CELL_PICTURES_DIR) + "/" + name + ".png"));
 }
 
 // The outlines the boards clip their cells to, in picture pixels.
@@ -23,8 +23,10 @@ Outline Hexagon(int cw, int ch) {
 }
 
 constexpr int TriangleWidth = 25, TriangleCellHeight = 28;
-const Outline RightPointing = {{0, 0}, {0, TriangleCellHeight}, {TriangleWidth, TriangleCellHeight / 2}};
-const Outline LeftPointing = {{-2, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
+const Outline RightPointing = {
+    {0, 0}, {0, TriangleCellHeight}, {TriangleWidth, TriangleCellHeight / 2}};
+const Outline LeftPointing = {
+    {-2, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
 
 // Signed distance from a convex outline: positive inside, negative outside.
 double DepthInside(const Outline& outline, QPointF p) {
@@ -36,7 +38,9 @@ double DepthInside(const Outline& outline, QPointF p) {
     const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
     const QPointF d = b - a;
     const double length = std::hypot(d.x(), d.y());
-    auto side = [&](QPointF q) { return (d.x() * (q.y() - a.y()) - d.y() * (q.x() - a.x())) / length; };
+    auto side = [&](QPointF q) {
+      return (d.x() * (q.y() - a.y()) - d.y() * (q.x() - a.x())) / length;
+    };
     depth = std::min(depth, side(centre) > 0 ? side(p) : -side(p));
   }
   return depth;
@@ -50,11 +54,17 @@ struct PictureCase {
 
 const std::vector<PictureCase>& Pictures() {
   static const std::vector<PictureCase> all = {
-      {"ClassicFill", 20, 20, {}},       {"ClassicEmpty", 20, 20, {}},      {"ClassicDel", 20, 20, {}},
-      {"HexFill", 30, 27, Hexagon(30, 27)}, {"HexEmpty", 30, 27, Hexagon(30, 27)},
-      {"HexDel", 30, 27, Hexagon(30, 27)},  {"TriangFill1", 25, 29, RightPointing},
-      {"TriangFill2", 25, 29, LeftPointing}, {"TriangEmpty1", 25, 29, RightPointing},
-      {"TriangEmpty2", 25, 29, LeftPointing}, {"TriangDel1", 25, 29, RightPointing},
+      {"ClassicFill", 20, 20, {}},
+      {"ClassicEmpty", 20, 20, {}},
+      {"ClassicDel", 20, 20, {}},
+      {"HexFill", 30, 27, Hexagon(30, 27)},
+      {"HexEmpty", 30, 27, Hexagon(30, 27)},
+      {"HexDel", 30, 27, Hexagon(30, 27)},
+      {"TriangFill1", 25, 29, RightPointing},
+      {"TriangFill2", 25, 29, LeftPointing},
+      {"TriangEmpty1", 25, 29, RightPointing},
+      {"TriangEmpty2", 25, 29, LeftPointing},
+      {"TriangDel1", 25, 29, RightPointing},
       {"TriangDel2", 25, 29, LeftPointing},
   };
   return all;
@@ -110,7 +120,8 @@ class CellSetTest : public testing::TestWithParam<SetCase> {};
 // back behind both.
 TEST_P(CellSetTest, HighlightOutshinesFillWhichOutshinesEmpty) {
   const auto& c = GetParam();
-  const double fill = Brightness(Load(c.fill)), empty = Brightness(Load(c.empty)), del = Brightness(Load(c.del));
+  const double fill = Brightness(Load(c.fill)), empty = Brightness(Load(c.empty)),
+               del = Brightness(Load(c.del));
   EXPECT_GT(del, fill + 40) << c.del;
   EXPECT_GT(fill, empty + 40) << c.fill;
 }
@@ -119,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(All, CellSetTest,
                          testing::Values(SetCase{"ClassicFill", "ClassicEmpty", "ClassicDel"},
                                          SetCase{"HexFill", "HexEmpty", "HexDel"},
                                          SetCase{"TriangFill1", "TriangEmpty1", "TriangDel1"},
-                                         SetCase{"TriangFill2", "TriangEmpty2", "TriangDel2"}));
+                                         SetCase{"TriangFill2", "TriangEmpty2", "TriangDel2"}),
+                         [](const auto& info) { return std::string(info.param.fill); });
 
 }  // namespace

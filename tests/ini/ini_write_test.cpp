@@ -1,9 +1,8 @@
 #include <sys/resource.h>
 
+#include <QDir>
 #include <csignal>
 #include <string>
-
-#include <QDir>
 
 #include "IniFixture.h"
 
@@ -33,17 +32,20 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"InPlaceMatchesCase", "[Common]\n  SIZE = 1 \n", "common", "Size", "2",
                   "[Common]\nSize=2\n"},
         WriteCase{"InPlaceFirstOfTwo", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
-        WriteCase{"InPlaceKeepsCrLf", "[A]\r\nk=1\r\nj=2\r\n", "A", "k", "9", "[A]\r\nk=9\r\nj=2\r\n"},
+        WriteCase{"InPlaceKeepsCrLf", "[A]\r\nk=1\r\nj=2\r\n", "A", "k", "9",
+                  "[A]\r\nk=9\r\nj=2\r\n"},
         WriteCase{"InPlaceLastLineWithoutBreak", "[A]\nk=1", "A", "k", "9", "[A]\nk=9"},
         WriteCase{"AppendAfterLastKey", "[A]\nk=1\n; about B\n\n[B]\nx=1\n", "A", "n", "5",
                   "[A]\nk=1\nn=5\n; about B\n\n[B]\nx=1\n"},
-        WriteCase{"AppendBeforeTrailingBlanks", "[A]\nk=1\n\n\n", "A", "n", "5", "[A]\nk=1\nn=5\n\n\n"},
+        WriteCase{"AppendBeforeTrailingBlanks", "[A]\nk=1\n\n\n", "A", "n", "5",
+                  "[A]\nk=1\nn=5\n\n\n"},
         WriteCase{"AppendIntoEmptySection", "[A]\n\n[B]\n", "A", "n", "5", "[A]\nn=5\n\n[B]\n"},
         WriteCase{"AppendToLastLineWithoutBreak", "[A]\nk=1", "A", "n", "5", "[A]\nk=1\nn=5\n"},
         WriteCase{"AppendAfterCrAtTheEnd", "[A]\nk=1\r", "A", "n", "5", "[A]\nk=1\r\nn=5\n"},
         WriteCase{"AppendUsesCrLf", "[A]\r\nk=1\r\n", "A", "n", "5", "[A]\r\nk=1\r\nn=5\r\n"},
         WriteCase{"NewSectionAtEnd", "[A]\nk=1\n", "B", "n", "5", "[A]\nk=1\n[B]\nn=5\n"},
-        WriteCase{"NewSectionAfterLineWithoutBreak", "[A]\nk=1", "B", "n", "5", "[A]\nk=1\n[B]\nn=5\n"},
+        WriteCase{"NewSectionAfterLineWithoutBreak", "[A]\nk=1", "B", "n", "5",
+                  "[A]\nk=1\n[B]\nn=5\n"},
         WriteCase{"NewSectionUsesCrLf", "[A]\r\n", "B", "n", "5", "[A]\r\n[B]\r\nn=5\r\n"},
         WriteCase{"IntoEmptyFile", "", "A", "k", "v", "[A]\nk=v\n"},
         WriteCase{"KeepsOtherBytes", "junk \x01\xFF\n;c\r\n[A]\nk=1\n", "A", "k", "2",
@@ -105,19 +107,15 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedWriteTest,
-    testing::Values(RefusedCase{"LfInValue", "A", "k", "1\n[B]"},
-                    RefusedCase{"CrInValue", "A", "k", "1\rx=2"},
-                    RefusedCase{"NulInValue", "A", "k", "1\0x"s},
-                    RefusedCase{"LfInKey", "A", "k\nx", "1"},
-                    RefusedCase{"NulInKey", "A", "k\0"s, "1"},
-                    RefusedCase{"EqualsInKey", "A", "a=b", "1"},
-                    RefusedCase{"KeyIsSection", "A", "[B]", "1"},
-                    RefusedCase{"KeyIsSectionAfterBlanks", "A", "  [B", "1"},
-                    RefusedCase{"KeyIsComment", "A", ";k", "1"},
-                    RefusedCase{"EmptyKey", "A", "", "1"}, RefusedCase{"BlankKey", "A", " \t", "1"},
-                    RefusedCase{"BracketInSection", "A]x", "k", "1"},
-                    RefusedCase{"LfInSection", "A\n[B", "k", "1"},
-                    RefusedCase{"CrInSection", "A\r", "k", "1"}),
+    testing::Values(
+        RefusedCase{"LfInValue", "A", "k", "1\n[B]"}, RefusedCase{"CrInValue", "A", "k", "1\rx=2"},
+        RefusedCase{"NulInValue", "A", "k", "1\0x"s}, RefusedCase{"LfInKey", "A", "k\nx", "1"},
+        RefusedCase{"NulInKey", "A", "k\0"s, "1"}, RefusedCase{"EqualsInKey", "A", "a=b", "1"},
+        RefusedCase{"KeyIsSection", "A", "[B]", "1"},
+        RefusedCase{"KeyIsSectionAfterBlanks", "A", "  [B", "1"},
+        RefusedCase{"KeyIsComment", "A", ";k", "1"}, RefusedCase{"EmptyKey", "A", "", "1"},
+        RefusedCase{"BlankKey", "A", " \t", "1"}, RefusedCase{"BracketInSection", "A]x", "k", "1"},
+        RefusedCase{"LfInSection", "A\n[B", "k", "1"}, RefusedCase{"CrInSection", "A\r", "k", "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniWriteTest, FolderThatIsAFileIsRefused) {
