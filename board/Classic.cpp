@@ -232,6 +232,7 @@ int DroplaClassic::Rotate(int steps) {
 }
 
 bool DroplaClassic::RowFull(int row) const {
+  if (Columns <= 0) return false;  // a row of no cells is no line
   for (int column = 0; column < Columns; ++column)
     if (Cells[column][row] == 0) return false;
   return true;
@@ -280,7 +281,9 @@ bool DroplaClassic::HighlightStep() {
 int DroplaClassic::RemovalStep() {
   int removed = 0;
   for (int row = Rows - 1; row >= 1; --row)
-    while (RowFull(row)) {
+    // After `row` removals the row holds copies of row 0 only: if that is full
+    // too, removing again would never end.
+    for (int again = 0; again < row && RowFull(row); ++again) {
       for (int column = 0; column < Columns; ++column) Cells[column][row] = 0;
       ++removed;
       for (int k = row; k >= 1; --k)

@@ -102,12 +102,15 @@ class TestClock {
 
 // Replaces the key state while alive: F12 reads as held for the next
 // `heldPolls` polls of it, then as released. Every other key reads as up.
+// OnPoll (optional) runs at every poll of F12, e.g. to look at the canvas
+// while a wait is in progress.
 class F12Held {
  public:
   explicit F12Held(int heldPolls) : Remaining(heldPolls) {
     platform::SetKeyStateSource([this](int key) -> std::int16_t {
       if (key != platform::VK_F12) return 0;
       ++Polls;
+      if (OnPoll) OnPoll();
       if (Remaining <= 0) return 0;
       --Remaining;
       return static_cast<std::int16_t>(0x8000);
@@ -119,6 +122,7 @@ class F12Held {
 
   int Remaining;
   int Polls = 0;
+  std::function<void()> OnPoll;
 };
 
 }  // namespace boardtest

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BoardTestSupport.h"
+#include "SquareBoardFixture.h"
 #include "Random.h"
 #include "Root.h"
 
@@ -92,6 +93,67 @@ TEST(LinePause, WhileF12IsHeldWaitsOnlyForItsRelease) {
   board.LinePause(0);
   EXPECT_EQ(keys.Remaining, 0);
   EXPECT_EQ(clock.Reads, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using NewGameTest = SquareBoardTest;
+
+TEST_F(NewGameTest, SendsNewPieceRepaintNewGameWithAFirstKindBelowFour) {
+  DroplaClassic& board = Make(10, 20, 5);
+  EventRecorder events(board);
+  std::array<bool, 4> seen{};
+  for (std::uint32_t tick = 0; tick < 64; ++tick) {
+    board.Score = 7;
+    board.Lines = 3;
+    board.Busy = true;
+    board.Cells[4][12] = 1;
+    events.Clear();
+    Clock.Now = tick;
+    board.NewGame();
+
+    ASSERT_EQ(events.Events.size(), 3u);
+    const int kind = static_cast<int>(events.Events[0].arg);
+    ASSERT_GE(kind, 0);
+    ASSERT_LT(kind, 4);
+    seen[kind] = true;
+    EXPECT_EQ(events.Events[0], (RecordedEvent{beNewPiece, kind}));
+    EXPECT_EQ(events.Events[1], (RecordedEvent{beRepaint, events.DirtyAddress()}));
+    EXPECT_EQ(events.Events[2], (RecordedEvent{beNewGame, events.DirtyAddress()}));
+    EXPECT_EQ(events.Senders[0], &board);
+    EXPECT_EQ(board.Kind, kind);
+    EXPECT_EQ(board.Score, 0);
+    EXPECT_EQ(board.Lines, 0);
+    EXPECT_FALSE(board.Busy);
+    EXPECT_EQ(FilledCount(), 0);
+  }
+  EXPECT_EQ(seen, (std::array<bool, 4>{true, true, true, true}));
+}
+
+TEST_F(NewGameTest, PaintsTheEmptyBoardAndShowsTheFirstPiece) {
+  DroplaClassic& board = Make();
+  board.Cells[0][19] = 1;
+  board.NewGame();
+  EXPECT_EQ(board.Dirty, (TRect{Left, Top, Left + 10 * CellW, Top + 20 * CellH}));
+  EXPECT_EQ(CellColour(0, 19), EmptyColour);
+  EXPECT_EQ(CellColour(board.PieceX + board.PieceDX[0], board.PieceY + board.PieceDY[0]),
+            FillColour);
+}
+
+TEST_F(NewGameTest, MovesAskedWhileItRunsDoNothing) {
+  DroplaClassic& board = Make();
+  EventRecorder events(board);
+  std::vector<int> results;
+  events.Then = [&](BoardEvent event, std::intptr_t) {
+    if (event != beNewPiece) return;
+    results = {board.ShiftY(1), board.ShiftX(1), board.ShiftX(-1), board.Rotate(1)};
+  };
+  board.NewGame();
+  EXPECT_EQ(results, (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(events.Codes(), (std::vector<BoardEvent>{beNewPiece, beRepaint, beNewGame}));
+  EXPECT_EQ(board.PieceY, 0);
 }
 
 }  // namespace
