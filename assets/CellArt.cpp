@@ -119,7 +119,7 @@ void PaintFilled(QPainter& painter, const QPolygonF& outline, QColor base, doubl
 
 void PaintEmpty(QPainter& painter, const QPolygonF& outline, QColor base, double bevel) {
   const QPolygonF floor = Inset(outline, bevel * 0.6);
-  PaintRim(painter, outline, floor, base, false, 45);
+  PaintRim(painter, outline, floor, base, false, 32);
   painter.setPen(Qt::NoPen);
   painter.setBrush(LitGradient(floor, base.darker(108), base.lighter(106)));
   painter.drawPolygon(floor);

@@ -7,7 +7,9 @@
 // A settings file with the profile semantics both games rely on: sections and
 // keys match case-insensitively, the first match wins, every call opens, reads
 // or writes and closes the file, and nothing is cached. Writes replace the file
-// atomically, so a crash never leaves half a settings file behind.
+// atomically, so a crash never leaves half a settings file behind. Blanks around
+// section names, keys and values are not significant when reading; lines the
+// calls do not touch (comments, unknown sections) are kept byte for byte.
 class EIniFileException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -40,7 +42,10 @@ class TIniFile {
   // The section's entries as "key=value", in file order.
   std::vector<std::string> ReadSectionValues(const std::string& section) const;
   bool SectionExists(const std::string& section) const;
+  // Removes every section of that name with all its lines. Like DeleteKey, it
+  // writes only when there is something to remove and throws as the writes do.
   void EraseSection(const std::string& section);
+  // Removes the first line of that key in the section.
   void DeleteKey(const std::string& section, const std::string& key);
 
  private:
