@@ -14,10 +14,10 @@ bool AddScore(int gameType, int score, bool tournament, std::string_view name,
   ScoreRecord record;
   record.SetGameType(static_cast<std::int8_t>(gameType));
   record.SetStatus(tournament ? rsNotPublished : rsTraining);
-  SetRecordScore(record.Text(), score);
-  SetRecordName(record.Text(), TrimControl(ToCodePage(name)));
-  SetRecordDate(record.Text(), now);
-  SetRecordTail(record.Text(), ToCodePage(info));
+  record.SetScore(score);
+  record.SetName(TrimControl(ToCodePage(name)));
+  record.SetDate(now);
+  record.SetTail(ToCodePage(info));
   ScoreLists[gameType].push_back(record.Text());
   return SaveToFile();
 }

@@ -15,6 +15,12 @@ constexpr std::size_t DateOffset = 4;
 constexpr std::size_t NameOffset = 12;
 
 bool IsBlankOrControl(char c) { return static_cast<std::uint8_t>(c) <= 32; }
+
+// A text too short to be a record is written to as the blank record, never past its end.
+std::string& Head(std::string& record) {
+  if (record.size() < RecordHeadSize) record.assign(RecordHeadSize, '\0');
+  return record;
+}
 }  // namespace
 
 ScoreRecord::ScoreRecord() : text_(RecordHeadSize, '\0') {}
@@ -36,9 +42,17 @@ void ScoreRecord::SetGameType(std::int8_t gameType) {
   text_[GameTypeOffset] = static_cast<char>(gameType);
 }
 
+void ScoreRecord::SetScore(int score) { SetRecordScore(text_, score); }
+
 double ScoreRecord::StoredDate() const {
   return std::bit_cast<double>(qFromLittleEndian<quint64>(text_.data() + DateOffset));
 }
+
+void ScoreRecord::SetDate(double dateTime) { SetRecordDate(text_, dateTime); }
+
+void ScoreRecord::SetName(std::string_view name) { SetRecordName(text_, name); }
+
+void ScoreRecord::SetTail(std::string_view info) { SetRecordTail(text_, info); }
 
 double RecordDate(const std::string& record) {
   const double date = ScoreRecord(record).StoredDate();
@@ -63,10 +77,11 @@ std::string RecordTail(const std::string& record) {
 void SetRecordScore(std::string& record, int score) {
   const auto value = static_cast<qint16>(std::clamp<int>(
       score, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
-  qToLittleEndian<qint16>(value, record.data() + ScoreOffset);
+  qToLittleEndian<qint16>(value, Head(record).data() + ScoreOffset);
 }
 
 void SetRecordName(std::string& record, std::string_view name) {
+  Head(record);
   for (std::size_t i = 0; i < RecordNameSize; ++i)
     record[NameOffset + i] = i < name.size() ? name[i] : '\0';
   record[NameOffset + RecordNameSize - 1] = '\0';
@@ -74,11 +89,11 @@ void SetRecordName(std::string& record, std::string_view name) {
 
 void SetRecordDate(std::string& record, double dateTime) {
   const auto bits = std::bit_cast<quint64>(std::isfinite(dateTime) ? dateTime : 0.0);
-  qToLittleEndian<quint64>(bits, record.data() + DateOffset);
+  qToLittleEndian<quint64>(bits, Head(record).data() + DateOffset);
 }
 
 void SetRecordTail(std::string& record, std::string_view info) {
-  record.resize(RecordHeadSize);
+  Head(record).resize(RecordHeadSize);
   record.append(info.substr(0, MaxInfoLength));
 }
 

@@ -35,15 +35,18 @@ class ScoreRecord {
   explicit ScoreRecord(std::string_view text);
 
   const std::string& Text() const { return text_; }
-  std::string& Text() { return text_; }
 
   std::int8_t Status() const;
   void SetStatus(std::int8_t status);
   std::int16_t Score() const;
+  void SetScore(int score);
   std::int8_t GameType() const;
   void SetGameType(std::int8_t gameType);
   // The stored double exactly as it stands, which may be any bit pattern.
   double StoredDate() const;
+  void SetDate(double dateTime);
+  void SetName(std::string_view name);
+  void SetTail(std::string_view info);
 
  private:
   std::string text_;
@@ -57,7 +60,7 @@ std::string RecordName(const std::string& record);
 // The bytes from offset 32 to the end.
 std::string RecordTail(const std::string& record);
 
-// The setters need a record of at least 32 bytes.
+// The setters turn a text shorter than 32 bytes into the blank record first.
 // Scores beyond the 16-bit range are clamped to it, never wrapped.
 void SetRecordScore(std::string& record, int score);
 // Keeps the first 19 bytes of name; the rest of the field becomes 0.

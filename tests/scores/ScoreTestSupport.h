@@ -17,11 +17,11 @@ inline std::string MakeRecord(int status, int score, int gameType, double date,
                               std::string_view name, std::string_view tail = {}) {
   ScoreRecord record;
   record.SetStatus(static_cast<std::int8_t>(status));
-  SetRecordScore(record.Text(), score);
+  record.SetScore(score);
   record.SetGameType(static_cast<std::int8_t>(gameType));
-  SetRecordDate(record.Text(), date);
-  SetRecordName(record.Text(), name);
-  SetRecordTail(record.Text(), tail);
+  record.SetDate(date);
+  record.SetName(name);
+  record.SetTail(tail);
   return record.Text();
 }
 

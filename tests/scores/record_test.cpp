@@ -32,6 +32,9 @@ TEST(ScoreRecordLayout, ShortTextReadsAsBlankRecord) {
   EXPECT_EQ(r.Text(), std::string(32, '\0'));
   EXPECT_EQ(RecordName(std::string(5, 'x')), "");
   EXPECT_EQ(RecordTail(std::string(32, 'x')), "");
+  std::string tooShort = "abc";
+  SetRecordScore(tooShort, 5);
+  EXPECT_EQ(tooShort, FromHex("000500") + std::string(29, '\0'));
 }
 
 TEST(ScoreRecordLayout, NameKeepsNineteenBytesAndLosesBlanksAtItsEnds) {
