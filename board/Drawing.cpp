@@ -26,6 +26,8 @@ void DroplaRoot::ShowCell(CellPicture picture, int& column, int& row, bool overB
   const TPoint p = CellPos(column, row);
   const int width = CellWidth();
   const int height = CellHeight();
+  // A board without a fill picture has no size: none of its cells draws.
+  if (width <= 0 || height <= 0) return;
   if (p.x < OriginX || p.y < OriginY || p.x + width > OriginX + BoardWidth() ||
       p.y + height > OriginY + BoardHeight())
     return;
