@@ -26,6 +26,9 @@ class TMovie {
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;
   virtual void MouseUp(QPointF at) = 0;
+  // A key pressed while the player has the focus: its Qt::Key code and the
+  // text it types (UTF-8, empty for keys that type nothing).
+  virtual void KeyDown(int key, const std::string& text) = 0;
 
   virtual std::string GetVariable(const std::string& name) const = 0;
   virtual void SetVariable(const std::string& name, const std::string& value) = 0;

@@ -1,5 +1,6 @@
 #include "ShockwaveFlash.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <exception>
@@ -85,6 +86,10 @@ void TShockwaveFlash::MouseUp(QPoint at) {
   if (FMovie) RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
 }
 
+void TShockwaveFlash::KeyDown(int key, const std::string& text) {
+  if (FMovie) RunMovieActions([&] { FMovie->KeyDown(key, text); });
+}
+
 QPointF TShockwaveFlash::ToStage(QPoint at) const { return StageTransform().inverted().map(QPointF(at)); }
 
 QTransform TShockwaveFlash::StageTransform() const {
@@ -153,3 +158,5 @@ void TShockwaveFlash::mouseMoveEvent(QMouseEvent* event) { MouseMove(event->posi
 void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) MouseUp(event->position().toPoint());
 }
+
+void TShockwaveFlash::keyPressEvent(QKeyEvent* event) { KeyDown(event->key(), event->text().toStdString()); }

@@ -47,6 +47,7 @@ class TShockwaveFlash : public QWidget {
   void MouseDown(QPoint at);
   void MouseMove(QPoint at);
   void MouseUp(QPoint at);
+  void KeyDown(int key, const std::string& text);
   // Where a point of the player lies on the stage.
   QPointF ToStage(QPoint at) const;
 
@@ -58,6 +59,7 @@ class TShockwaveFlash : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct TRequest {

@@ -40,6 +40,10 @@ void ScriptedMovie::MouseMove(QPointF at) { Log.push_back(At("move", at)); }
 
 void ScriptedMovie::MouseUp(QPointF at) { Log.push_back(At("up", at)); }
 
+void ScriptedMovie::KeyDown(int key, const std::string& text) {
+  Log.push_back("key " + std::to_string(key) + " " + text);
+}
+
 std::string ScriptedMovie::GetVariable(const std::string& name) const {
   const auto value = Variables.find(name);
   return value == Variables.end() ? std::string() : value->second;

@@ -27,7 +27,8 @@ class ScriptedMovie : public TMovie {
 
   int Frame = 0;
   bool InActions = false;
-  // "frame 1", "label <target> <label>", "set <name>=<value>", "down x,y", "move x,y", "up x,y".
+  // "frame 1", "label <target> <label>", "set <name>=<value>", "down x,y", "move x,y", "up x,y",
+  // "key <code> <text>".
   std::vector<std::string> Log;
 
   int FrameRate() const override { return 100; }
@@ -37,6 +38,7 @@ class ScriptedMovie : public TMovie {
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;
+  void KeyDown(int key, const std::string& text) override;
   std::string GetVariable(const std::string& name) const override;
   void SetVariable(const std::string& name, const std::string& value) override;
   void RunLabel(const std::string& target, const std::string& label) override;

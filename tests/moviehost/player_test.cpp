@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "ManualFrameClock.h"
@@ -147,6 +148,14 @@ TEST_F(PlayerTest, MouseEventsOfTheLeftButtonReachTheMovie) {
   send(QEvent::MouseButtonRelease, Qt::LeftButton, {50, 60});
   send(QEvent::MouseButtonPress, Qt::RightButton, {70, 80});
   EXPECT_EQ(Movie->Log, (Log{"down 20,40", "move 60,80", "up 100,120"}));
+}
+
+TEST_F(PlayerTest, KeysReachTheMovie) {
+  for (const auto& [key, text] : {std::pair{Qt::Key_A, "a"}, std::pair{Qt::Key_Backspace, ""}}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(Player.get(), &event);
+  }
+  EXPECT_EQ(Movie->Log, (Log{"key 65 a", "key " + std::to_string(Qt::Key_Backspace) + " "}));
 }
 
 TEST_F(PlayerTest, PaintsTheStageInsideDarkBands) {
