@@ -117,6 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstStartCase{"[SYSTEM]\nACCELERATION=5\n", 5, false},
                     FirstStartCase{"[SYSTEM]\nACCELERATION=fast\n", 0, false}));
 
+TEST_F(MainWindowTest, UnwritableIniGivesTheDefaultsAndDoesNotStopASave) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniPath())));
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->Acceleration(), 0);
+  window->show();
+  EXPECT_EQ(window->WindowSize(), (TWindowSize{800, 600}));
+  DispatchFsCommand(*window, "100");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(SaveFilePath())));
+  EXPECT_TRUE(Messages.empty());
+}
+
 struct OpeningCase {
   const char* Window;  // the WINDOW section's lines
   TWindowSize Expected;
