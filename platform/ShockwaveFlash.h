@@ -27,7 +27,6 @@ class TShockwaveFlash : public QWidget {
   ~TShockwaveFlash() override;
 
   void SetMovie(std::unique_ptr<TMovie> movie);
-  TMovie* Movie() const { return FMovie.get(); }
 
   void Play();
   // Holds the play head where it is.
