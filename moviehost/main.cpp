@@ -11,11 +11,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName("Orbindel");
 
   platform::SingleInstance instance("Orbindel");
-  if (instance.ActivateRunning()) return 0;
+  if (!instance.Claim()) return 0;
   try {
     TfmMain fmMain(nullptr);
     QObject::connect(&instance, &platform::SingleInstance::Activated, &fmMain, &TfmMain::Restore);
-    instance.Listen();
     fmMain.show();
     app.exec();
   } catch (const std::exception& error) {

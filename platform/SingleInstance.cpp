@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
+
+#include "LogError.h"
 
 namespace platform {
 namespace {
@@ -35,9 +39,14 @@ bool SingleInstance::ActivateRunning() const {
   return true;
 }
 
-bool SingleInstance::Listen() {
+bool SingleInstance::Claim() {
+  // Two starts at the same moment take turns, so only one of them listens.
+  QLockFile lock(QDir(QDir::tempPath()).filePath(FName + ".lock"));
+  lock.lock();
+  if (ActivateRunning()) return false;
   QLocalServer::removeServer(FName);
-  return Server.listen(FName);
+  if (!Server.listen(FName)) LogError("platform::SingleInstance::Claim", Server.errorString().toStdString());
+  return true;
 }
 
 void SetInstanceLookup(std::function<bool(const QString&)> lookup) { Lookup() = std::move(lookup); }

@@ -17,22 +17,23 @@ class SingleInstance : public QObject {
   explicit SingleInstance(const QString& key, QObject* parent = nullptr);
 
   const QString& Name() const { return FName; }
-  // True when a running instance answered and was asked to show itself.
-  bool ActivateRunning() const;
-  // Starts answering later starts; a socket left behind by an instance that
-  // died is removed first. False when the socket cannot be made.
-  bool Listen();
+  // False when a running instance answered: it has been asked to show itself
+  // and this start should end. Otherwise true, and from now on this instance
+  // answers later starts (a socket left behind by one that died is replaced).
+  bool Claim();
 
  signals:
   void Activated();
 
  private:
+  bool ActivateRunning() const;
+
   QString FName;
   QLocalServer Server;
 };
 
-// Test seam: answers ActivateRunning for the given socket name instead of the
-// socket (nullptr restores it).
+// Test seam: answers whether an instance runs under the socket name, instead
+// of the socket (nullptr restores it).
 void SetInstanceLookup(std::function<bool(const QString& name)> lookup);
 
 }  // namespace platform
