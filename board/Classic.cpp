@@ -24,46 +24,45 @@ constexpr int TableCells = 5;
 // Kinds 0 to 6 are the four-cell pieces (their fifth cell repeats the fourth),
 // 7 to 24 the five-cell ones; offsets from the origin cell, rows downwards.
 constexpr Offset Pieces[TableKinds][TableCells] = {
-    {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 1}},        // O
-    {{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, 1}},       // T
-    {{0, 0}, {-1, 0}, {1, 0}, {2, 0}, {2, 0}},       // I
-    {{0, 0}, {-1, 0}, {1, 0}, {1, 1}, {1, 1}},       // J
-    {{0, 0}, {-1, 0}, {1, 0}, {1, -1}, {1, -1}},     // L
-    {{0, 0}, {0, -1}, {1, 0}, {1, 1}, {1, 1}},       // S
-    {{0, 0}, {0, 1}, {1, 0}, {1, -1}, {1, -1}},      // Z
-    {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}},      // X
-    {{0, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 0}},    // U
-    {{0, 0}, {1, 0}, {1, 1}, {-1, 0}, {-1, -1}},     // Z of five, mirrored
-    {{0, 0}, {1, 0}, {1, -1}, {-1, 0}, {-1, 1}},     // Z of five
-    {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {-2, 0}},     // Y, bump up
-    {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {-2, 0}},      // Y, bump down
-    {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, -1}},       // P
-    {{0, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},    // P, mirrored
-    {{0, 0}, {1, 0}, {2, 0}, {-1, 0}, {-2, 0}},      // I of five
-    {{0, 0}, {1, 0}, {1, -1}, {-1, 0}, {-2, 0}},     // L of five, end up
-    {{0, 0}, {1, 0}, {1, 1}, {-1, 0}, {-2, 0}},      // L of five, end down
-    {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}},     // F, mirrored
-    {{0, 0}, {1, 0}, {-1, -1}, {-1, 0}, {0, 1}},     // F
-    {{0, 0}, {1, 1}, {0, 1}, {-1, 0}, {-1, -1}},     // W
-    {{0, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, -1}},    // T of five
-    {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}},    // V, origin outside
-    {{0, 0}, {0, -1}, {1, -1}, {-1, 0}, {-2, 0}},    // N, mirrored
-    {{-2, -1}, {-1, -1}, {0, -1}, {0, 0}, {1, 0}},   // N
+    {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 1}},       // O
+    {{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, 1}},      // T
+    {{0, 0}, {-1, 0}, {1, 0}, {2, 0}, {2, 0}},      // I
+    {{0, 0}, {-1, 0}, {1, 0}, {1, 1}, {1, 1}},      // J
+    {{0, 0}, {-1, 0}, {1, 0}, {1, -1}, {1, -1}},    // L
+    {{0, 0}, {0, -1}, {1, 0}, {1, 1}, {1, 1}},      // S
+    {{0, 0}, {0, 1}, {1, 0}, {1, -1}, {1, -1}},     // Z
+    {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}},     // X
+    {{0, 0}, {1, 0}, {1, -1}, {-1, -1}, {-1, 0}},   // U
+    {{0, 0}, {1, 0}, {1, 1}, {-1, 0}, {-1, -1}},    // Z of five, mirrored
+    {{0, 0}, {1, 0}, {1, -1}, {-1, 0}, {-1, 1}},    // Z of five
+    {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {-2, 0}},    // Y, bump up
+    {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {-2, 0}},     // Y, bump down
+    {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, -1}},      // P
+    {{0, 0}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}},   // P, mirrored
+    {{0, 0}, {1, 0}, {2, 0}, {-1, 0}, {-2, 0}},     // I of five
+    {{0, 0}, {1, 0}, {1, -1}, {-1, 0}, {-2, 0}},    // L of five, end up
+    {{0, 0}, {1, 0}, {1, 1}, {-1, 0}, {-2, 0}},     // L of five, end down
+    {{0, 0}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}},    // F, mirrored
+    {{0, 0}, {1, 0}, {-1, -1}, {-1, 0}, {0, 1}},    // F
+    {{0, 0}, {1, 1}, {0, 1}, {-1, 0}, {-1, -1}},    // W
+    {{0, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, -1}},   // T of five
+    {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}},   // V, origin outside
+    {{0, 0}, {0, -1}, {1, -1}, {-1, 0}, {-2, 0}},   // N, mirrored
+    {{-2, -1}, {-1, -1}, {0, -1}, {0, 0}, {1, 0}},  // N
 };
 
 constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
 
 // Corner neighbours count: cells touching only at a corner form one group.
-constexpr Offset Neighbours[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1},
+constexpr Offset Neighbours[] = {{-1, 0}, {0, 1},  {1, 0},  {0, -1},
                                  {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
 
 constexpr std::uint32_t SeedRange = 32000;
 
 }  // namespace
 
-DroplaClassic::DroplaClassic(TCanvas* targetCanvas, int originX, int originY, int columns,
-                             int rows, int cellsPerPiece, TPicture* fill, TPicture* empty,
-                             TPicture* del)
+DroplaClassic::DroplaClassic(TCanvas* targetCanvas, int originX, int originY, int columns, int rows,
+                             int cellsPerPiece, TPicture* fill, TPicture* empty, TPicture* del)
     : DroplaRoot(targetCanvas, originX, originY, columns, rows, cellsPerPiece, fill, empty, del) {
   if (cellsPerPiece == 5) {
     KindCount = 25;

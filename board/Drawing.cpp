@@ -35,9 +35,9 @@ void DroplaRoot::ShowCell(CellPicture picture, int& column, int& row, bool overB
   Dirty = UnionRect(Dirty, cell);
   TargetCanvas->CopyMode = TCopyMode::SrcCopy;
   if (overBackground && Background)
-    TargetCanvas->CopyRect(cell, *Background->Canvas(),
-                           {cell.Left - OriginX, cell.Top - OriginY, cell.Right - OriginX,
-                            cell.Bottom - OriginY});
+    TargetCanvas->CopyRect(
+        cell, *Background->Canvas(),
+        {cell.Left - OriginX, cell.Top - OriginY, cell.Right - OriginX, cell.Bottom - OriginY});
   const TPicture* pictures[] = {FillGraphic, EmptyGraphic, DelGraphic};
   if (picture >= cpFill && picture <= cpDel) TargetCanvas->Draw(p.x, p.y, pictures[picture]);
 }

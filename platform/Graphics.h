@@ -31,6 +31,8 @@ enum class TCopyMode { SrcCopy };
 
 // Drawing surface over an image that someone else owns (a bitmap, a window's
 // back buffer). Every operation honours the clip region while one is set.
+// Copies and picture draws onto 32-bit images touch the pixels directly and
+// allocate nothing, so the boards can draw a move without the heap.
 class TCanvas {
  public:
   explicit TCanvas(QImage* target) : Target(target) {}
@@ -38,12 +40,14 @@ class TCanvas {
   TCopyMode CopyMode = TCopyMode::SrcCopy;
 
   // Plain source copy of source's srcRect onto dest (same size; no scaling).
+  // Source and target may be the same image.
   void CopyRect(const TRect& dest, const TCanvas& source, const TRect& srcRect);
   // Draws the picture at (x, y) at its own size, blending by its alpha.
   void Draw(int x, int y, const TPicture* picture);
   void FillRect(const TRect& rect, QRgb colour);
 
-  // Polygon clip in canvas pixels until RemoveClip.
+  // Polygon clip in canvas pixels until RemoveClip: the pixels of the
+  // integer region that QRegion makes of the polygon under the fill rule.
   void SetClipPolygon(const TPoint* points, int count, TFillMode mode);
   void RemoveClip();
   bool HasClip() const { return Clipped; }
@@ -51,8 +55,26 @@ class TCanvas {
   QImage* Image() const { return Target; }
 
  private:
+  // Cell outlines repeat their shape at other places: regions are kept per
+  // shape (corners relative to the first one) and shifted when used.
+  static constexpr int CachedShapes = 4;
+  static constexpr int MaxCachedCorners = 16;
+  struct ClipShape {
+    TPoint Corners[MaxCachedCorners];
+    int Count = -1;
+    TFillMode Mode = TFillMode::Alternate;
+    QRegion Region;
+  };
+
+  const QRegion& ActiveRegion() const;
+  QRegion PlacedClip() const;
+
   QImage* Target;
-  QRegion Clip;
+  ClipShape Shapes[CachedShapes];
+  int NextShape = 0;
+  QRegion LargeShape;    // a polygon with more corners than the cache keeps
+  int ActiveShape = -1;  // index into Shapes, or -1 for LargeShape
+  TPoint ClipOrigin;
   bool Clipped = false;
 };
 

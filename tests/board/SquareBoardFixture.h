@@ -39,11 +39,9 @@ class SquareBoardTest : public ::testing::Test {
   // The target's pattern before any drawing.
   static QRgb Pattern(int x, int y) { return qRgb(x * 2 % 256, y, 0x40); }
 
-  DroplaClassic& Make(int columns = 10, int rows = 20, int cellsPerPiece = 4,
-                      bool withDel = true) {
+  DroplaClassic& Make(int columns = 10, int rows = 20, int cellsPerPiece = 4, bool withDel = true) {
     Board = std::make_unique<DroplaClassic>(Target.Canvas(), Left, Top, columns, rows,
-                                            cellsPerPiece, &Fill, &Empty,
-                                            withDel ? &Del : nullptr);
+                                            cellsPerPiece, &Fill, &Empty, withDel ? &Del : nullptr);
     Board->SaveBackground();
     return *Board;
   }

@@ -1,10 +1,11 @@
+#include "Classic.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "BoardTestSupport.h"
-#include "Classic.h"
 #include "SquareBoardFixture.h"
 
 using namespace boardtest;
@@ -203,7 +204,8 @@ TEST_P(ClassicDiagonal, StepsSidewaysAndDownOrNotAtAll) {
   DroplaClassic& board = Make();
   board.DiagonalShift = true;
   Place(2, 5, 5);  // I: columns 4 to 7 of row 5
-  if (GetParam().blockedColumn >= 0) board.Cells[GetParam().blockedColumn][GetParam().blockedRow] = 1;
+  if (GetParam().blockedColumn >= 0)
+    board.Cells[GetParam().blockedColumn][GetParam().blockedRow] = 1;
   EventRecorder events(board);
   EXPECT_EQ(board.ShiftX(GetParam().dx), GetParam().result);
   const bool moved = GetParam().result != 0;
@@ -213,12 +215,12 @@ TEST_P(ClassicDiagonal, StepsSidewaysAndDownOrNotAtAll) {
   EXPECT_EQ(FilledCount(), GetParam().blockedColumn >= 0 ? 1 : 0);  // never lands
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassicDiagonal,
-    ::testing::Values(DiagonalCase{"right", 1, -1, 0, 1}, DiagonalCase{"left", -1, -1, 0, -1},
-                      DiagonalCase{"besideIsFree", 1, 8, 6, 0},
-                      DiagonalCase{"floorBelow", 1, 3, 6, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ClassicDiagonal,
+                         ::testing::Values(DiagonalCase{"right", 1, -1, 0, 1},
+                                           DiagonalCase{"left", -1, -1, 0, -1},
+                                           DiagonalCase{"besideIsFree", 1, 8, 6, 0},
+                                           DiagonalCase{"floorBelow", 1, 3, 6, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SquareBoardTest, FailureInsideAMoveReturnsZeroAndKeepsTheStateReached) {
   DroplaClassic& board = Make();
@@ -307,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
     Walls, ClassicKick,
     ::testing::Values(KickCase{"free", 5, {}, 5}, KickCase{"leftWall", 0, {}, 2},
                       KickCase{"nearLeftWall", 1, {}, 2}, KickCase{"rightWall", 9, {}, 8},
-                      KickCase{"cellLeft", 5, {{3, 10}}, 6},
-                      KickCase{"cellRight", 5, {{6, 10}}, 4},
+                      KickCase{"cellLeft", 5, {{3, 10}}, 6}, KickCase{"cellRight", 5, {{6, 10}}, 4},
                       KickCase{"lastKick", 5, {{4, 10}, {8, 10}}, 2},
                       KickCase{"pastTheLastKick", 5, {{0, 10}, {4, 10}, {8, 10}}, -1}),
     [](const auto& info) { return info.param.name; });
@@ -349,11 +350,10 @@ TEST_F(SquareBoardTest, LandingThatClearsTwoLinesReportsThemBeforeTheNextPiece) 
   EventRecorder events(board);
 
   EXPECT_EQ(board.ShiftY(1), 0);
-  EXPECT_EQ(events.Events,
-            (std::vector<RecordedEvent>{{beRepaint, events.DirtyAddress()},
-                                        {beRepaint, events.DirtyAddress()},
-                                        {beLinesCleared, 2},
-                                        {beNewPiece, 6}}));
+  EXPECT_EQ(events.Events, (std::vector<RecordedEvent>{{beRepaint, events.DirtyAddress()},
+                                                       {beRepaint, events.DirtyAddress()},
+                                                       {beLinesCleared, 2},
+                                                       {beNewPiece, 6}}));
   EXPECT_EQ(board.Score, 8);
   EXPECT_EQ(board.Lines, 3);
   // Left: old row 18 at the bottom, old row 16 above it.
@@ -445,8 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ClassicScore, ::testing::Values(0, 1, 2, 3, 4));
 
 struct GroupCase {
   const char* name;
-  std::vector<std::pair<int, int>> cells;   // besides the support at (1, 9)
-  std::vector<std::pair<int, int>> after;   // where they rest
+  std::vector<std::pair<int, int>> cells;  // besides the support at (1, 9)
+  std::vector<std::pair<int, int>> after;  // where they rest
   int repaints;
 };
 
@@ -469,12 +469,11 @@ TEST_P(ClassicGravity, FloatingGroupsFallOneRowPerPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ClassicGravity,
-    ::testing::Values(
-        GroupCase{"cornerCarries", {{2, 8}, {3, 7}}, {{2, 8}, {3, 7}}, 0},
-        GroupCase{"apartFalls", {{3, 5}}, {{3, 9}}, 4},
-        // Upright pair: its lower cell leads, both keep their shape.
-        GroupCase{"pairFalls", {{4, 2}, {4, 3}}, {{4, 8}, {4, 9}}, 6},
-        GroupCase{"stoppedByCorner", {{2, 4}, {3, 3}}, {{2, 8}, {3, 7}}, 4}),
+    ::testing::Values(GroupCase{"cornerCarries", {{2, 8}, {3, 7}}, {{2, 8}, {3, 7}}, 0},
+                      GroupCase{"apartFalls", {{3, 5}}, {{3, 9}}, 4},
+                      // Upright pair: its lower cell leads, both keep their shape.
+                      GroupCase{"pairFalls", {{4, 2}, {4, 3}}, {{4, 8}, {4, 9}}, 6},
+                      GroupCase{"stoppedByCorner", {{2, 4}, {3, 3}}, {{2, 8}, {3, 7}}, 4}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SquareBoardTest, AGroupLeftWithoutSupportFallsAfterTheRemoval) {

@@ -51,7 +51,8 @@ TEST_F(DrawingTest, ShowDrawsThePieceOverWhatIsThere) {
   Board->PaintBoard();
   Board->Dirty = {};
   Board->Show();
-  EXPECT_EQ(Board->Dirty, (TRect{Left + CellW, Top + 2 * CellH, Left + 4 * CellW, Top + 4 * CellH}));
+  EXPECT_EQ(Board->Dirty,
+            (TRect{Left + CellW, Top + 2 * CellH, Left + 4 * CellW, Top + 4 * CellH}));
   for (auto [column, row] : PieceCells) {
     EXPECT_EQ(CellColour(column, row), FillColour);
     // The fill's hole shows the empty cell beneath, not the background.
@@ -89,7 +90,8 @@ TEST_F(DrawingTest, WithoutPicturesOnlyTheBackgroundIsRestored) {
   Board->Hide();
   for (int column = 0; column < 5; ++column)
     EXPECT_EQ(CellColour(column, 1, InEmptyHole), PatternAt(column, 1, InEmptyHole));
-  for (auto [column, row] : PieceCells) EXPECT_EQ(CellColour(column, row), PatternAt(column, row, {}));
+  for (auto [column, row] : PieceCells)
+    EXPECT_EQ(CellColour(column, row), PatternAt(column, row, {}));
   EXPECT_EQ(CellColour(0, 3), 0x102030u);
 }
 
@@ -125,7 +127,8 @@ TEST_F(DrawingTest, ShowCellDrawsEvenWhileDrawingIsDisabled) {
   int row = 5;
   Board->ShowCell(cpDel, column, row, false);
   EXPECT_EQ(CellColour(4, 5), DelColour);
-  EXPECT_EQ(Board->Dirty, (TRect{Left + 4 * CellW, Top + 5 * CellH, Left + 5 * CellW, Top + 6 * CellH}));
+  EXPECT_EQ(Board->Dirty,
+            (TRect{Left + 4 * CellW, Top + 5 * CellH, Left + 5 * CellW, Top + 6 * CellH}));
 }
 
 TEST_F(DrawingTest, ShowCellSkipsCellsOutsideTheBoard) {

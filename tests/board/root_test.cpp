@@ -1,11 +1,12 @@
+#include "Root.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "BoardTestSupport.h"
-#include "SquareBoardFixture.h"
 #include "Random.h"
-#include "Root.h"
+#include "SquareBoardFixture.h"
 
 using namespace boardtest;
 
