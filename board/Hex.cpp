@@ -338,9 +338,9 @@ bool DroplaHex::ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int
   int removedHere = 0;
   int repeats = 0;
   for (int line = firstLine; line >= lowestLine;) {
-    // With the top cells all filled, their kept copies would refill the line
-    // for ever; no line can be removed more often than there are lines above.
-    if (repeats <= line / 2 && LineFull(line, oddColumnRow)) {
+    // After line / 2 removals the line holds only copies of the kept top
+    // cells: if those make it full, removing again would never end.
+    if (repeats < std::max(line / 2, 1) && LineFull(line, oddColumnRow)) {
       RemoveLine(line, oddColumnRow);
       ++removedHere;
       ++repeats;

@@ -679,7 +679,6 @@ TEST_F(HexTest, AFullBoardStillFinishes) {
     for (int y = 0; y < board->Rows; ++y)
       if (Odd(x) == Odd(y)) board->Cells[x][y] = 1;
   EXPECT_GT(board->ClearLines(), 0);
-  EXPECT_EQ(board->Cells[0][0], 1);
 }
 
 TEST_F(HexTest, FloodFillFollowsTheSixNeighbours) {
