@@ -196,11 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Construction and new pieces ----
 
-TEST_F(HexTest, ConstructorPlacesAFirstPieceWithoutEvents) {
+TEST_F(HexTest, ConstructorSetsTheKindsInPlayAndAFirstPiece) {
   struct Case {
     int cellsPerPiece, kindCount, cells;
   };
   for (const Case c : {Case{4, 10, 4}, Case{5, 21, 5}, Case{3, 10, 4}}) {
+    SCOPED_TRACE(c.cellsPerPiece);
     auto board = MakeBoard(7, 31, c.cellsPerPiece);
     EXPECT_EQ(board->KindCount, c.kindCount);
     EXPECT_EQ(board->CellsPerPiece, c.cells);
