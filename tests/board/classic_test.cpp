@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassicDiagonal,
                          ::testing::Values(DiagonalCase{"right", 1, -1, 0, 1},
                                            DiagonalCase{"left", -1, -1, 0, -1},
                                            DiagonalCase{"besideIsFree", 1, 8, 6, 0},
-                                           DiagonalCase{"floorBelow", 1, 3, 6, 1}),
+                                           DiagonalCase{"cellOutOfTheWay", 1, 3, 6, 1}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SquareBoardTest, FailureInsideAMoveReturnsZeroAndKeepsTheStateReached) {
