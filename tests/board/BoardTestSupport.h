@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "Clock.h"
@@ -14,12 +15,18 @@
 #include "KeyState.h"
 #include "Root.h"
 
+// Event codes print as numbers in failure messages, not as characters.
+inline void PrintTo(BoardEvent event, std::ostream* os) { *os << static_cast<int>(event); }
+
 namespace boardtest {
 
 struct RecordedEvent {
   BoardEvent event;
   std::intptr_t arg;
   friend bool operator==(const RecordedEvent&, const RecordedEvent&) = default;
+  friend void PrintTo(const RecordedEvent& e, std::ostream* os) {
+    *os << "{" << static_cast<int>(e.event) << ", " << e.arg << "}";
+  }
 };
 
 // Installs itself as the board's OnBoardEvent and keeps every event in order.
