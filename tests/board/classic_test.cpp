@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ClassicFourTurns, ::testing::Range(0, 25));
 
 struct KickCase {
   const char* name;
+  int kind;
   int startX;
   std::vector<std::pair<int, int>> filled;
   int endX;  // -1: no kick fits
@@ -290,12 +291,13 @@ struct KickCase {
 
 class ClassicKick : public SquareBoardTest, public ::testing::WithParamInterface<KickCase> {};
 
-// The upright straight piece (column x, rows y - 2 to y + 1) turns into
-// the row y, columns x - 2 to x + 1.
+// Kind 2 starts upright (column x, rows y - 2 to y + 1) and turns into the
+// row y, columns x - 2 to x + 1. Kind 1 (T, stem down) turns into column x,
+// rows y - 1 to y + 1, with the stem at (x + 1, y).
 TEST_P(ClassicKick, TakesTheFirstKickThatFits) {
   DroplaClassic& board = Make();
-  Place(2, 5, 10);
-  ASSERT_EQ(board.Rotate(1), 1);
+  Place(GetParam().kind, 5, 10);
+  if (GetParam().kind == 2) ASSERT_EQ(board.Rotate(1), 1);
   board.PieceX = GetParam().startX;
   for (auto [column, row] : GetParam().filled) board.Cells[column][row] = 1;
   EventRecorder events(board);
@@ -307,11 +309,14 @@ TEST_P(ClassicKick, TakesTheFirstKickThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, ClassicKick,
-    ::testing::Values(KickCase{"free", 5, {}, 5}, KickCase{"leftWall", 0, {}, 2},
-                      KickCase{"nearLeftWall", 1, {}, 2}, KickCase{"rightWall", 9, {}, 8},
-                      KickCase{"cellLeft", 5, {{3, 10}}, 6}, KickCase{"cellRight", 5, {{6, 10}}, 4},
-                      KickCase{"lastKick", 5, {{4, 10}, {8, 10}}, 2},
-                      KickCase{"pastTheLastKick", 5, {{0, 10}, {4, 10}, {8, 10}}, -1}),
+    ::testing::Values(KickCase{"free", 2, 5, {}, 5}, KickCase{"leftWall", 2, 0, {}, 2},
+                      KickCase{"nearLeftWall", 2, 1, {}, 2}, KickCase{"rightWall", 2, 9, {}, 8},
+                      KickCase{"cellLeft", 2, 5, {{3, 10}}, 6},
+                      KickCase{"cellRight", 2, 5, {{6, 10}}, 4},
+                      // Both one to the right and one to the left fit.
+                      KickCase{"rightBeforeLeft", 1, 5, {{5, 9}}, 6},
+                      KickCase{"lastKick", 2, 5, {{4, 10}, {8, 10}}, 2},
+                      KickCase{"pastTheLastKick", 2, 5, {{0, 10}, {4, 10}, {8, 10}}, -1}),
     [](const auto& info) { return info.param.name; });
 
 // --- landing ---------------------------------------------------------------
@@ -565,8 +570,10 @@ TEST_F(SquareBoardTest, TheTopRowIsNeverRemoved) {
   DroplaClassic& board = Make(4, 6);
   FillRow(0);
   for (int row = 1; row < 6; ++row) board.Cells[0][row] = 1;
+  board.PaintBoard();
   EXPECT_EQ(board.ClearLines(), 0);
   EXPECT_EQ(FilledCount(), 4 + 5);
+  EXPECT_EQ(CellColour(1, 0), FillColour);  // not highlighted either
 }
 
 TEST_F(SquareBoardTest, AFullTopRowOnAFullBoardStopsAtThePassBound) {
@@ -584,14 +591,17 @@ TEST_F(SquareBoardTest, AFullTopRowOnAFullBoardStopsAtThePassBound) {
 
 TEST_F(SquareBoardTest, FloodFillMarksTheEightConnectedGroup) {
   DroplaClassic& board = Make(6, 10);
-  const std::pair<int, int> group[] = {{0, 9}, {1, 8}, {2, 8}, {3, 7}, {3, 6}};
+  // A centre with its four corner neighbours, each of them with one more cell
+  // on a different side: only all eight directions together reach every cell.
+  const std::pair<int, int> group[] = {{2, 7}, {1, 6}, {3, 6}, {3, 8}, {1, 8},
+                                       {0, 6}, {3, 5}, {4, 8}, {1, 9}};
   for (auto [column, row] : group) board.Cells[column][row] = 1;
-  board.Cells[5][9] = 1;  // apart
+  board.Cells[5][2] = 1;  // apart
   for (auto& column : board.Marks)
     for (int& mark : column) mark = -1;
-  EXPECT_EQ(board.FloodFill(3, 6, 2), 5);
+  EXPECT_EQ(board.FloodFill(2, 7, 2), 9);
   for (auto [column, row] : group) EXPECT_EQ(board.Marks[column][row], 2);
-  EXPECT_EQ(board.Marks[5][9], -1);
+  EXPECT_EQ(board.Marks[5][2], -1);
   EXPECT_EQ(board.FloodFill(0, 9, 3), 0);  // already marked
   EXPECT_EQ(board.FloodFill(4, 4, 3), 0);  // empty
   EXPECT_EQ(board.FloodFill(-1, 4, 3), 0);

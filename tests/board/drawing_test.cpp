@@ -34,6 +34,7 @@ TEST_F(DrawingTest, PaintBoardDrawsEveryCellOverTheBackground) {
   Board->Cells[0][5] = 1;
   Board->Cells[4][0] = 1;
   Scribble();
+  Board->Dirty = {0, 0, 3, 3};  // not yet taken by the owner
   Board->PaintBoard();
   EXPECT_EQ(Board->Dirty, BoardRect());
   EXPECT_EQ(CellColour(0, 5), FillColour);
