@@ -297,7 +297,9 @@ class ClassicKick : public SquareBoardTest, public ::testing::WithParamInterface
 TEST_P(ClassicKick, TakesTheFirstKickThatFits) {
   DroplaClassic& board = Make();
   Place(GetParam().kind, 5, 10);
-  if (GetParam().kind == 2) ASSERT_EQ(board.Rotate(1), 1);
+  if (GetParam().kind == 2) {
+    ASSERT_EQ(board.Rotate(1), 1);
+  }
   board.PieceX = GetParam().startX;
   for (auto [column, row] : GetParam().filled) board.Cells[column][row] = 1;
   EventRecorder events(board);
