@@ -119,8 +119,7 @@ bool DroplaClassic::TopRowFilled() const {
 
 bool DroplaClassic::EndGameIfTopRowFilled() {
   if (!TopRowFilled()) return false;
-  Busy = true;
-  Notify(beGameOver, 0);
+  EndGame();
   return true;
 }
 
@@ -136,12 +135,7 @@ int DroplaClassic::ShiftX(int dx) {
       if (row < 0) continue;
       if (row >= Rows || Cells[column][row] != 0) return 0;
     }
-    Notify(beShifted, dx);
-    Hide();
-    PieceX += dx;
-    PieceY += down;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + down);
     return dx;
   } catch (...) {
     return 0;
@@ -162,11 +156,7 @@ int DroplaClassic::ShiftY(int dy) {
       }
     }
     if (EndGameIfTopRowFilled()) return 0;
-    Notify(beMovedDown, dy);
-    Hide();
-    PieceY += dy;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beMovedDown, dy, PieceX, PieceY + dy);
     return dy;
   } catch (...) {
     return 0;
@@ -174,13 +164,7 @@ int DroplaClassic::ShiftY(int dy) {
 }
 
 void DroplaClassic::Land() {
-  for (int i = 0; i < CellsPerPiece; ++i) {
-    const int column = PieceX + PieceDX[i];
-    const int row = PieceY + PieceDY[i];
-    if (Inside(column, row)) Cells[column][row] = 1;
-  }
-  const int lines = ClearLines();
-  if (lines != 0) Notify(beLinesCleared, lines);
+  LandPiece();
   if (EndGameIfTopRowFilled()) return;
   NewPiece(NextKind);
 }
@@ -213,15 +197,7 @@ int DroplaClassic::Rotate(int steps) {
         fits = column >= 0 && column < Columns && row < Rows && Cells[column][row] == 0;
       }
       if (!fits) continue;
-      Notify(beRotated, steps);
-      Hide();
-      PieceX = candidate;
-      for (int i = 0; i < CellsPerPiece; ++i) {
-        PieceDX[i] = turnedDX[i];
-        PieceDY[i] = turnedDY[i];
-      }
-      Show();
-      Notify(beRepaint, DirtyArg());
+      MovePiece(beRotated, steps, candidate, PieceY, turnedDX, turnedDY);
       return steps;
     }
     return 0;

@@ -133,23 +133,6 @@ void DroplaHex::NewPiece(int kind) {
   Notify(beNewPiece, kind);
 }
 
-// The tail of every successful move: the move's event, the piece redrawn at
-// its new place (with new offsets when given), then the repaint.
-void DroplaHex::MovePiece(BoardEvent event, int arg, int x, int y, const int* offsetsX,
-                          const int* offsetsY) {
-  Notify(event, arg);
-  Hide();
-  PieceX = x;
-  PieceY = y;
-  if (offsetsX && offsetsY)
-    for (int i = 0; i < CellsPerPiece; ++i) {
-      PieceDX[i] = offsetsX[i];
-      PieceDY[i] = offsetsY[i];
-    }
-  Show();
-  Notify(beRepaint, DirtyArg());
-}
-
 bool DroplaHex::Blocked(int x, int y) const {
   if (y < 0) return false;
   return x < 0 || x >= Columns || y >= Rows || Cells[x][y] != 0;
@@ -172,7 +155,7 @@ int DroplaHex::ShiftX(int dx) {
       const int x = PieceX + dx + PieceDX[i];
       if (x < 0 || x >= Columns || Blocked(x, PieceY + s + PieceDY[i])) return 0;
     }
-    MovePiece(beShifted, dx, PieceX + dx, PieceY + s, nullptr, nullptr);
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + s);
     return dx;
   } catch (...) {
     return 0;
@@ -193,11 +176,10 @@ int DroplaHex::ShiftY(int dy) {
       }
     }
     if (TopCellFilled()) {
-      Busy = true;
-      Notify(beGameOver, 0);
+      EndGame();
       return 0;
     }
-    MovePiece(beMovedDown, dy, PieceX, PieceY + 2 * dy, nullptr, nullptr);
+    MovePiece(beMovedDown, dy, PieceX, PieceY + 2 * dy);
     return dy;
   } catch (...) {
     return 0;
@@ -213,16 +195,9 @@ bool DroplaHex::TopCellFilled() const {
 }
 
 void DroplaHex::Land() {
-  for (int i = 0; i < CellsPerPiece; ++i) {
-    const int x = PieceX + PieceDX[i];
-    const int y = PieceY + PieceDY[i];
-    if (x >= 0 && x < Columns && y >= 0 && y < Rows) Cells[x][y] = 1;
-  }
-  const int removed = ClearLines();
-  if (removed > 0) Notify(beLinesCleared, removed);
+  LandPiece();
   if (TopCellFilled()) {
-    Busy = true;
-    Notify(beGameOver, 0);
+    EndGame();
     return;
   }
   NewPiece(NextKind);

@@ -31,7 +31,6 @@ class DroplaHex : public DroplaRoot {
   int FloodFill(int x, int y, int mark) override;
 
  private:
-  void MovePiece(BoardEvent event, int arg, int x, int y, const int* offsetsX, const int* offsetsY);
   bool Blocked(int x, int y) const;
   bool TopCellFilled() const;
   void Land();

@@ -93,3 +93,33 @@ void DroplaRoot::LinePause(std::uint32_t startTick) {
 void DroplaRoot::Notify(BoardEvent event, std::intptr_t arg) {
   if (OnBoardEvent) OnBoardEvent(this, event, arg);
 }
+
+void DroplaRoot::MovePiece(BoardEvent event, std::intptr_t arg, int x, int y, const int* offsetsX,
+                           const int* offsetsY) {
+  Notify(event, arg);
+  Hide();
+  PieceX = x;
+  PieceY = y;
+  if (offsetsX && offsetsY)
+    for (int i = 0; i < CellsPerPiece; ++i) {
+      PieceDX[i] = offsetsX[i];
+      PieceDY[i] = offsetsY[i];
+    }
+  Show();
+  Notify(beRepaint, DirtyArg());
+}
+
+void DroplaRoot::LandPiece() {
+  for (int i = 0; i < CellsPerPiece; ++i) {
+    const int column = PieceX + PieceDX[i];
+    const int row = PieceY + PieceDY[i];
+    if (column >= 0 && column < Columns && row >= 0 && row < Rows) Cells[column][row] = 1;
+  }
+  const int lines = ClearLines();
+  if (lines > 0) Notify(beLinesCleared, lines);
+}
+
+void DroplaRoot::EndGame() {
+  Busy = true;
+  Notify(beGameOver, 0);
+}

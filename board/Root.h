@@ -99,4 +99,13 @@ class DroplaRoot {
   // Calls OnBoardEvent when it is set.
   void Notify(BoardEvent event, std::intptr_t arg);
   std::intptr_t DirtyArg() { return reinterpret_cast<std::intptr_t>(&Dirty); }
+
+  // The tail of every successful move: the move's event, the piece redrawn at
+  // its new place (with new offsets when given), then the repaint.
+  void MovePiece(BoardEvent event, std::intptr_t arg, int x, int y, const int* offsetsX = nullptr,
+                 const int* offsetsY = nullptr);
+  // The piece's cells inside the board written into the grid (cells above the
+  // top are dropped), then full lines removed and reported.
+  void LandPiece();
+  void EndGame();
 };

@@ -212,12 +212,7 @@ int DroplaTriangle::ShiftX(int dx) {
       const bool acrossSlant = (dx > 0) == RightPointing(column, row);
       if (acrossSlant ? Filled(column, targetRow) : Filled(targetColumn, row)) return 0;
     }
-    Notify(beShifted, dx);
-    Hide();
-    PieceX += dx;
-    PieceY += down;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + down);
     return dx;
   } catch (...) {
     LogError("DroplaTriangle::ShiftX", "");
@@ -240,16 +235,12 @@ int DroplaTriangle::ShiftY(int dy) {
                 Filled(column, row + dy);
     }
     if (blocked) {
-      Land();
+      LandPiece();
       if (!EndGameIfTopFilled()) NewPiece(NextKind);
       return 0;
     }
     if (EndGameIfTopFilled()) return 0;
-    Notify(beMovedDown, dy);
-    Hide();
-    PieceY += 2 * dy;
-    Show();
-    Notify(beRepaint, DirtyArg());
+    MovePiece(beMovedDown, dy, PieceX, PieceY + 2 * dy);
     return dy;
   } catch (...) {
     LogError("DroplaTriangle::ShiftY", "");
@@ -278,14 +269,7 @@ int DroplaTriangle::Rotate(int steps) {
         fits = row < 0 || (column >= 0 && column < Columns && row < Rows && !Filled(column, row));
       }
       if (!fits) continue;
-      Notify(beRotated, steps);
-      Hide();
-      PieceX = originX;
-      PieceY = originY;
-      std::copy_n(turnedX, CellsPerPiece, PieceDX);
-      std::copy_n(turnedY, CellsPerPiece, PieceDY);
-      Show();
-      Notify(beRepaint, DirtyArg());
+      MovePiece(beRotated, steps, originX, originY, turnedX, turnedY);
       return steps;
     }
     return 0;
@@ -398,21 +382,10 @@ bool DroplaTriangle::Filled(int column, int row) const {
 bool DroplaTriangle::EndGameIfTopFilled() {
   for (int column = 0; column < Columns; ++column)
     if (Cells[column][0] != 0) {
-      Busy = true;
-      Notify(beGameOver, 0);
+      EndGame();
       return true;
     }
   return false;
-}
-
-void DroplaTriangle::Land() {
-  for (int i = 0; i < CellsPerPiece; ++i) {
-    const int column = PieceX + PieceDX[i];
-    const int row = PieceY + PieceDY[i];
-    if (column >= 0 && column < Columns && row >= 0 && row < Rows) Cells[column][row] = 1;
-  }
-  const int lines = ClearLines();
-  if (lines > 0) Notify(beLinesCleared, lines);
 }
 
 bool DroplaTriangle::BandFull(int row, int direction) {

@@ -48,7 +48,6 @@ class DroplaTriangle : public DroplaRoot {
  private:
   bool Filled(int column, int row) const;
   bool EndGameIfTopFilled();
-  void Land();
   bool BandFull(int row, int direction);
   void RemoveBand(int row, int direction);
   int KindsInPlay() const;
