@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QStringDecoder>
 
 #include "AppFolder.h"
 #include "Crc32.h"
@@ -11,6 +12,13 @@
 static_assert(std::tuple_size_v<decltype(SavedVariableNames)> == SavedVariableCount);
 
 namespace {
+// Texts cross verbatim: Qt's plain conversions would drop a leading U+FEFF
+// (and read a leading U+FFFE as a byte-order mark), changing the value.
+std::u16string Utf16Of(const std::string& utf8) {
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return QString(decode(utf8)).toStdU16String();
+}
+
 
 // The key comes from the build (ZOLM_SAVE_FILE_KEY): 16 hexadecimal digits,
 // first byte first.
@@ -60,7 +68,7 @@ std::optional<SavedValues> DecodeSaveFile(const std::vector<std::uint8_t>& file)
 std::vector<std::uint8_t> EncodeSaveFile(const SavedValues& values, const DesKey& key) {
   std::vector<std::uint8_t> plain(4);
   for (const std::string& value : values) {
-    const std::u16string units = QString::fromStdString(value).toStdU16String();
+    const std::u16string units = Utf16Of(value);
     AppendWord(plain, static_cast<std::uint32_t>(2 * units.size()));
     for (char16_t unit : units) {
       plain.push_back(static_cast<std::uint8_t>(unit));
@@ -99,7 +107,7 @@ std::optional<SavedValues> DecodeSaveFile(const std::vector<std::uint8_t>& file,
     std::u16string units(length / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i, offset += 2)
       units[i] = static_cast<char16_t>(plain[offset] | plain[offset + 1] << 8);
-    value = QString::fromStdU16String(units).toStdString();
+    value = QString(reinterpret_cast<const QChar*>(units.data()), std::ssize(units)).toStdString();
   }
   if (offset != n) return std::nullopt;
   return values;

@@ -27,7 +27,9 @@ TEST_P(SaveFileRoundTripTest, RestoresEveryValueExactly) {
 INSTANTIATE_TEST_SUITE_P(Values, SaveFileRoundTripTest,
                          testing::Values(SavedValues{}, Sample(),
                                          SavedValues{"Zoë", "名前", "𝄞 clef", "", "Ω≈ç√", "", "a", "",
-                                                     "\t|\n", "", "😀"}));
+                                                     "\t|\n", "", "😀"},
+                                         // Values that begin like byte-order marks.
+                                         SavedValues{"\uFEFFname", "\uFFFEx", "\uFEFF"}));
 
 void AppendWord(Bytes& out, std::uint32_t word) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
