@@ -154,7 +154,7 @@ class IniLines {
     const std::string keyLine = std::string(key) + "=" + std::string(value);
     const auto header = FindSection(section);
     if (header == NotFound) {
-      Append(Lines.size(), "[" + std::string(section) + "]");
+      Append(Lines.size(), std::string("[").append(section).append("]"));
       Append(Lines.size(), keyLine);
       return;
     }
