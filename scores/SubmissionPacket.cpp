@@ -14,7 +14,6 @@ namespace scores {
 namespace {
 // 1989-12-08 in days since 1899-12-30.
 constexpr double PacketEpoch = 32850;
-constexpr double SecondsPerDay = 24.0 * 60 * 60;
 constexpr std::size_t CheckedSize = 20;
 constexpr std::size_t CheckConstantOffset = 24;
 
@@ -43,7 +42,9 @@ PacketBytes SubmissionPacket::Bytes() const {
 
 std::int32_t PacketTime(double dateTime) {
   constexpr double Limit = 2147483648.0;
-  const double seconds = std::floor((dateTime - PacketEpoch) * SecondsPerDay);
+  // The factors in turn, each product rounded to double: a single product with
+  // 86400 floors one second apart for some dates.
+  const double seconds = std::floor((dateTime - PacketEpoch) * 24 * 60 * 60);
   if (!(seconds < Limit)) return std::numeric_limits<std::int32_t>::max();
   if (seconds < -Limit) return std::numeric_limits<std::int32_t>::min();
   const float coarse = static_cast<float>(seconds);

@@ -37,7 +37,7 @@ struct SubmissionPacket {
   PacketBytes Bytes() const;
 };
 
-// floor((dateTime - 32850) * 86400), rounded to single precision, as a signed
+// floor((dateTime - 32850) * 24 * 60 * 60), rounded to single precision, as a signed
 // 32-bit value; dates beyond its range give its nearest end.
 std::int32_t PacketTime(double dateTime);
 

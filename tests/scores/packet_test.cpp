@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{32850.0 + 1.0 / 86400 / 2, 0},
                     TimeCase{May12At2105, 360623104},          // a multiple of 32
                     TimeCase{45000.3 + 5.0 / 86400, 1049785920},  // 2023: a multiple of 64
+                    // 1998-07-24 00:58:24: the hours, minutes and seconds are
+                    // multiplied in turn, which here rounds one second lower.
+                    TimeCase{36000.0 + 3504000 / 86400000.0, 272163488},
                     TimeCase{1e6, std::numeric_limits<std::int32_t>::max()},
                     TimeCase{-1e6, std::numeric_limits<std::int32_t>::min()},
                     TimeCase{1e300, std::numeric_limits<std::int32_t>::max()}));
