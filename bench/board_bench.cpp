@@ -112,31 +112,74 @@ void Move(benchmark::State& state, Geometry geometry) {
   CountAllocations(state, before);
 }
 
-// The upright straight piece drops into column 0 and completes the bottom
-// four rows: highlight, removal and the next piece, with pauses that end at
-// their first look at the clock.
-void LandingWithFourLines(benchmark::State& state) {
+// A grid whose bottom four lines lack only the cells of one straight piece,
+// which stands where it lands: its next step down is blocked.
+struct LandingSetup {
+  decltype(DroplaRoot::Cells) Start{};
+  int Kind = 0;
+  int Y = 0;
+  bool Upright = false;  // squares: the straight piece turned upright
+};
+
+LandingSetup FourLineLanding(Geometry geometry, const DroplaRoot& board) {
+  LandingSetup setup;
+  const int rows = board.Rows;
+  switch (geometry) {
+    case Geometry::Squares:
+      // Column 0 stays open for the upright straight piece.
+      for (int column = 1; column < board.Columns; ++column)
+        for (int row = rows - 4; row < rows; ++row) setup.Start[column][row] = 1;
+      setup.Kind = 2;
+      setup.Y = rows - 2;
+      setup.Upright = true;
+      break;
+    case Geometry::Hexagons:
+      // The four lowest lines of the first family; kind 0 fills their cells
+      // of column 0 (rows 38 to 44).
+      for (int column = 1; column < board.Columns; ++column)
+        for (int row = rows - 1 - column % 2; row >= rows - 8; row -= 2)
+          setup.Start[column][row] = 1;
+      setup.Kind = 0;
+      setup.Y = rows - 3;
+      break;
+    case Geometry::Triangles:
+      // Four bands of two rows at the bottom; kind 1 stands in rows 31 to 34
+      // of column 0, on the column's filled cells below it.
+      for (int column = 0; column < board.Columns; ++column)
+        for (int row = rows - 8; row < rows; ++row) setup.Start[column][row] = 1;
+      for (int row = rows - 8; row < rows - 4; ++row) setup.Start[0][row] = 0;
+      setup.Kind = 1;
+      setup.Y = rows - 7;
+      break;
+  }
+  return setup;
+}
+
+// The piece completes the bottom four lines: highlight, removal and the next
+// piece, with pauses that end at their first look at the clock.
+void LandingWithFourLines(benchmark::State& state, Geometry geometry) {
   platform::SetTickCountSource([] {
     static std::uint32_t now = 0;
     return now += 1000;
   });
-  BenchBoard bench(Geometry::Squares);
-  auto& board = static_cast<DroplaClassic&>(*bench.Board);
-  decltype(board.Cells) start{};
-  for (int column = 1; column < board.Columns; ++column)
-    for (int row = board.Rows - 4; row < board.Rows; ++row) start[column][row] = 1;
+  BenchBoard bench(geometry);
+  DroplaRoot& board = *bench.Board;
+  const LandingSetup setup = FourLineLanding(geometry, board);
   constexpr int uprightDX[] = {0, 0, 0, 0};
   constexpr int uprightDY[] = {0, 1, -1, -2};
+  board.PaintBoard();  // shapes of the clip regions are made once
   const long before = Allocations();
   int lines = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::memcpy(board.Cells, start, sizeof start);
-    board.NewPiece(2);
-    std::memcpy(board.PieceDX, uprightDX, sizeof uprightDX);
-    std::memcpy(board.PieceDY, uprightDY, sizeof uprightDY);
+    std::memcpy(board.Cells, setup.Start, sizeof setup.Start);
+    board.NewPiece(setup.Kind);
+    if (setup.Upright) {
+      std::memcpy(board.PieceDX, uprightDX, sizeof uprightDX);
+      std::memcpy(board.PieceDY, uprightDY, sizeof uprightDY);
+    }
     board.PieceX = 0;
-    board.PieceY = board.Rows - 2;
+    board.PieceY = setup.Y;
     const int linesBefore = board.Lines;
     state.ResumeTiming();
     board.ShiftY(1);
@@ -153,7 +196,12 @@ BENCHMARK_CAPTURE(PaintBoard, Triangles13x39, Geometry::Triangles)->Unit(benchma
 BENCHMARK_CAPTURE(Move, Squares16x30, Geometry::Squares)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Move, Hexagons13x45, Geometry::Hexagons)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Move, Triangles13x39, Geometry::Triangles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LandingWithFourLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LandingWithFourLines, Squares16x30, Geometry::Squares)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LandingWithFourLines, Hexagons13x45, Geometry::Hexagons)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LandingWithFourLines, Triangles13x39, Geometry::Triangles)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
