@@ -1,10 +1,12 @@
 #include "CryptoStr.h"
 
 int CryptoStr::Reveal(char* buf, int cap) const {
+  // Tested first: cap - 1 would overflow for the most negative cap.
+  if (cap <= 0) return 0;
   int i = 0;
   for (; i < static_cast<int>(bytes_.size()) && i < cap - 1; ++i)
     buf[i] = static_cast<char>(bytes_[i] ^ key_);
-  if (cap > 0) buf[i] = '\0';
+  buf[i] = '\0';
   return i;
 }
 

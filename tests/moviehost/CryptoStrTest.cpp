@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -32,7 +33,7 @@ TEST_P(CryptoStrRevealTest, WritesAtMostCapBytesWithTheNul) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, CryptoStrRevealTest,
-                         testing::Values(RevealCase{-1, 0}, RevealCase{0, 0}, RevealCase{1, 0},
+                         testing::Values(RevealCase{INT_MIN, 0}, RevealCase{-1, 0}, RevealCase{0, 0}, RevealCase{1, 0},
                                          RevealCase{4, 3}, RevealCase{5, 4}, RevealCase{15, 4}));
 
 TEST(CryptoStr, KeyByteInTheStoredBytesRevealsANul) {
