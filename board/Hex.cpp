@@ -133,7 +133,7 @@ void DroplaHex::NewPiece(int kind) {
   Notify(beNewPiece, kind);
 }
 
-bool DroplaHex::Blocked(int x, int y) const {
+bool DroplaHex::Blocked(long long x, long long y) const {
   if (y < 0) return false;
   return x < 0 || x >= Columns || y >= Rows || Cells[x][y] != 0;
 }
@@ -141,9 +141,10 @@ bool DroplaHex::Blocked(int x, int y) const {
 int DroplaHex::ShiftX(int dx) {
   try {
     if (Busy || dx == 0) return 0;
-    int s;
+    // Wide arithmetic: a step of any size is only blocked, never an overflow.
+    long long s;
     if (DiagonalShift) {
-      s = std::abs(dx);
+      s = std::llabs(dx);
     } else if (Odd(dx)) {
       HexShiftToggle = HexShiftToggle > 0 ? -1 : 1;
       s = HexShiftToggle;
@@ -152,10 +153,10 @@ int DroplaHex::ShiftX(int dx) {
       s = 0;
     }
     for (int i = 0; i < CellsPerPiece; ++i) {
-      const int x = PieceX + dx + PieceDX[i];
+      const long long x = static_cast<long long>(PieceX) + dx + PieceDX[i];
       if (x < 0 || x >= Columns || Blocked(x, PieceY + s + PieceDY[i])) return 0;
     }
-    MovePiece(beShifted, dx, PieceX + dx, PieceY + s);
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + static_cast<int>(s));
     return dx;
   } catch (...) {
     return 0;
@@ -167,7 +168,7 @@ int DroplaHex::ShiftY(int dy) {
     if (Busy) return 0;
     for (int i = 0; i < CellsPerPiece; ++i) {
       const int x = PieceX + PieceDX[i];
-      const int y = PieceY + PieceDY[i] + 2 * dy;
+      const long long y = PieceY + PieceDY[i] + 2LL * dy;
       if (dy < 0 && y < 0) return 0;
       if (x < 0 || y < 0) continue;
       if (x >= Columns || y >= Rows || Cells[x][y] != 0) {
@@ -254,7 +255,8 @@ int DroplaHex::ClearLines() {
 bool DroplaHex::Gravity() {
   for (int x = 0; x < Columns; ++x)
     for (int y = 0; y < Rows; ++y) Marks[x][y] = -1;
-  for (int x = 0; x < Columns; ++x) FloodFill(x, Rows - 1 - (Odd(x) ? 1 : 0), 0);
+  // The lowest cell of each column: row Rows - 1 or Rows - 2, by parity.
+  for (int x = 0; x < Columns; ++x) FloodFill(x, Rows - 1 - (Odd(x) != Odd(Rows - 1) ? 1 : 0), 0);
   int group = 1;
   for (int y = Rows - 3; y >= 0; --y)
     for (int x = 0; x < Columns; ++x)

@@ -31,7 +31,7 @@ class DroplaHex : public DroplaRoot {
   int FloodFill(int x, int y, int mark) override;
 
  private:
-  bool Blocked(int x, int y) const;
+  bool Blocked(long long x, long long y) const;
   bool TopCellFilled() const;
   void Land();
   bool ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int& removed);

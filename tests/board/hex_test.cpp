@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -508,6 +509,28 @@ TEST_F(HexTest, ShiftYEndsTheGameBeforeMovingWhenATopCellIsFilled) {
   EXPECT_EQ(events.Events, (std::vector<RecordedEvent>{{beGameOver, 0}}));
 }
 
+TEST_F(HexTest, MovesByExtremeStepsStayOnTheBoard) {
+  struct Case {
+    bool down;
+    int step;
+    bool lands;
+  };
+  for (const Case c : {Case{true, INT_MAX, true}, Case{true, INT_MIN, false},
+                       Case{false, INT_MAX, false}, Case{false, INT_MIN, false}}) {
+    SCOPED_TRACE(c.step);
+    auto board = MakeBoard();
+    Place(*board, 1, 4, 10);
+    EventRecorder events(*board);
+    EXPECT_EQ(c.down ? board->ShiftY(c.step) : board->ShiftX(c.step), 0);
+    EXPECT_EQ(FilledCells(*board).size(), c.lands ? 4u : 0u);
+    if (!c.lands) {
+      EXPECT_EQ(board->PieceX, 4);
+      EXPECT_EQ(board->PieceY, 10);
+      EXPECT_TRUE(events.Events.empty());
+    }
+  }
+}
+
 TEST_F(HexTest, AFailingOwnerEndsTheMoveWithZero) {
   auto board = MakeBoard();
   Place(*board, 0, 4, 26);
@@ -680,6 +703,15 @@ TEST_F(HexTest, AFullBoardStillFinishes) {
     for (int y = 0; y < board->Rows; ++y)
       if (Odd(x) == Odd(y)) board->Cells[x][y] = 1;
   EXPECT_GT(board->ClearLines(), 0);
+}
+
+TEST_F(HexTest, GravityOnAnEvenRowCountRestsOnTheLowestCells) {
+  // With 8 rows the lowest cell is row 6 in even columns and row 7 in odd ones.
+  auto board = MakeBoard(8, 8);
+  for (const auto& [x, y] : {std::pair{0, 4}, {0, 6}, {1, 5}, {1, 7}, {4, 2}}) board->Cells[x][y] = 1;
+  EXPECT_EQ(board->ClearLines(), 0);
+  EXPECT_EQ(FilledCells(*board),
+            (std::vector<std::pair<int, int>>{{0, 4}, {0, 6}, {1, 5}, {1, 7}, {4, 6}}));
 }
 
 TEST_F(HexTest, FloodFillFollowsTheSixNeighbours) {
