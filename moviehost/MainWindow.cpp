@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -68,6 +69,12 @@ TfmMain::TfmMain(std::unique_ptr<TMovie> movie, std::unique_ptr<TFrameClock> clo
 void TfmMain::showEvent(QShowEvent* event) {
   // A restore from the task bar shows the window again without a new start.
   if (!event->spontaneous()) FormShow();
+}
+
+// The player is aligned to the client area, whatever sizes the window.
+void TfmMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  sf->SetBounds(0, 0, width(), height());
 }
 
 void TfmMain::FormShow() {

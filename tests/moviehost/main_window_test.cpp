@@ -187,6 +187,14 @@ INSTANTIATE_TEST_SUITE_P(Steps, CornerTest,
                                          std::pair{TWindowSize{800, 600}, 30},
                                          std::pair{TWindowSize{1024, 768}, 38}));
 
+TEST_F(MainWindowTest, PlayerFillsTheWindowWhateverResizesIt) {
+  const auto window = MakeWindow();
+  window->show();
+  window->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->sf->geometry(), window->rect());
+}
+
 TEST_F(MainWindowTest, CommandsOfTheMovieReachTheWindow) {
   const auto window = MakeWindow();
   Movie->Frames[1] = {{"103"}};
