@@ -126,16 +126,17 @@ bool DroplaClassic::EndGameIfTopRowFilled() {
 int DroplaClassic::ShiftX(int dx) {
   try {
     if (Busy) return 0;
-    // With diagonal moves every sideways step is also a step down.
-    const int down = DiagonalShift ? std::abs(dx) : 0;
+    // With diagonal moves every sideways step is also a step down. Targets
+    // are wide so that no step, however large, overflows.
+    const long long down = DiagonalShift ? std::llabs(dx) : 0;
     for (int i = 0; i < CellsPerPiece; ++i) {
-      const int column = PieceX + PieceDX[i] + dx;
-      const int row = PieceY + PieceDY[i] + down;
+      const long long column = static_cast<long long>(PieceX) + PieceDX[i] + dx;
+      const long long row = static_cast<long long>(PieceY) + PieceDY[i] + down;
       if (column < 0 || column >= Columns) return 0;
       if (row < 0) continue;
       if (row >= Rows || Cells[column][row] != 0) return 0;
     }
-    MovePiece(beShifted, dx, PieceX + dx, PieceY + down);
+    MovePiece(beShifted, dx, PieceX + dx, PieceY + static_cast<int>(down));
     return dx;
   } catch (...) {
     return 0;
@@ -147,7 +148,7 @@ int DroplaClassic::ShiftY(int dy) {
     if (Busy) return 0;
     for (int i = 0; i < CellsPerPiece; ++i) {
       const int column = PieceX + PieceDX[i];
-      const int row = PieceY + PieceDY[i] + dy;
+      const long long row = static_cast<long long>(PieceY) + PieceDY[i] + dy;
       if (row < 0 && dy < 0) return 0;
       if (column < 0 || row < 0) continue;
       if (column >= Columns || row >= Rows || Cells[column][row] != 0) {
@@ -171,7 +172,7 @@ void DroplaClassic::Land() {
 
 int DroplaClassic::Rotate(int steps) {
   try {
-    if (Busy || std::abs(steps) >= 4) return 0;
+    if (Busy || steps >= 4 || steps <= -4) return 0;
     if (Kind == 0) return steps;
     int turnedDX[MaxPieceCells];
     int turnedDY[MaxPieceCells];

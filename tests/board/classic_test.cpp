@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -241,6 +242,42 @@ TEST_F(SquareBoardTest, FailureInsideAMoveReturnsZeroAndKeepsTheStateReached) {
   EXPECT_EQ(board.PieceDY[3], 0);  // the stem turned to the right
   EXPECT_EQ(board.PieceDX[3], 1);
 }
+
+struct ExtremeCase {
+  const char* name;
+  int (*move)(DroplaRoot&);
+  bool diagonal;
+  bool lands;
+};
+
+class ClassicExtremeStep : public SquareBoardTest,
+                           public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ClassicExtremeStep, NeverLeavesTheBoard) {
+  DroplaClassic& board = Make();
+  board.DiagonalShift = GetParam().diagonal;
+  Place(1, 5, 5);
+  EventRecorder events(board);
+  EXPECT_EQ(GetParam().move(board), 0);
+  EXPECT_EQ(FilledCount(), GetParam().lands ? 4 : 0);
+  if (!GetParam().lands) {
+    EXPECT_EQ(board.PieceX, 5);
+    EXPECT_EQ(board.PieceY, 5);
+    EXPECT_TRUE(events.Events.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ClassicExtremeStep,
+    ::testing::Values(
+        ExtremeCase{"rightMost", [](DroplaRoot& b) { return b.ShiftX(INT_MAX); }, false, false},
+        ExtremeCase{"leftMost", [](DroplaRoot& b) { return b.ShiftX(INT_MIN); }, false, false},
+        ExtremeCase{"diagonalLeftMost", [](DroplaRoot& b) { return b.ShiftX(INT_MIN); }, true,
+                    false},
+        ExtremeCase{"downMost", [](DroplaRoot& b) { return b.ShiftY(INT_MAX); }, false, true},
+        ExtremeCase{"upMost", [](DroplaRoot& b) { return b.ShiftY(INT_MIN); }, false, false},
+        ExtremeCase{"turnMost", [](DroplaRoot& b) { return b.Rotate(INT_MIN); }, false, false}),
+    [](const auto& info) { return info.param.name; });
 
 // --- rotation --------------------------------------------------------------
 
