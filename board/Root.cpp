@@ -68,8 +68,10 @@ int DroplaRoot::RandomKind(int n, int dflt, int avoid) {
   // (and the modulo below would divide by zero).
   if (n <= 0) return dflt;
   platform::RandomSeed(platform::GetTickCount() % SeedRange);
-  const int r = platform::RandomNext() % (2 * n + 1);
-  int kind = r < 2 * n ? r % n : dflt;
+  // Twice the largest count does not fit an int.
+  const long long choices = 2LL * n;
+  const long long r = platform::RandomNext() % (choices + 1);
+  int kind = r < choices ? static_cast<int>(r % n) : dflt;
   for (int redraw = 0; redraw < 10 && kind == avoid; ++redraw) kind = platform::RandomNext() % n;
   return kind;
 }

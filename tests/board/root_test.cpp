@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 
 #include "BoardTestSupport.h"
 #include "Random.h"
@@ -65,6 +66,14 @@ TEST(RandomKind, WithoutKindsGivesTheDefault) {
   BareBoard board;
   TestClock clock;
   EXPECT_EQ(board.RandomKind(0, 2, 2), 2);
+}
+
+TEST(RandomKind, TakesTheLargestCount) {
+  BareBoard board;
+  TestClock clock;
+  const int kind = board.RandomKind(INT_MAX, 2, -1);
+  EXPECT_GE(kind, 0);
+  EXPECT_LT(kind, INT_MAX);
 }
 
 struct PauseCase {
