@@ -158,9 +158,12 @@ class IniLines {
       Append(Lines.size(), keyLine);
       return;
     }
+    // An existing key changes only its value: it keeps the spelling of its
+    // first write, whatever the case of later ones.
     if (const auto found = FindKey(header, key); found != NotFound) {
       const auto& old = Lines[found];
-      Lines[found] = keyLine + old.substr(WithoutLineEnd(old).size());
+      Lines[found] = std::string(Parse(old).Name) + "=" + std::string(value) +
+                     old.substr(WithoutLineEnd(old).size());
       return;
     }
     auto after = header;

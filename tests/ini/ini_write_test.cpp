@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WriteStringTest,
     testing::Values(
         WriteCase{"InPlace", "; top\n[A]\nk=1\nj=2\n", "A", "k", "9", "; top\n[A]\nk=9\nj=2\n"},
-        WriteCase{"InPlaceMatchesCase", "[Common]\n  SIZE = 1 \n", "common", "Size", "2",
-                  "[Common]\nSize=2\n"},
+        WriteCase{"InPlaceMatchesCaseAndKeepsTheKeysSpelling", "[Common]\n  SIZE = 1 \n",
+                  "common", "Size", "2", "[Common]\nSIZE=2\n"},
         WriteCase{"InPlaceFirstOfTwo", "[A]\nk=1\nk=2\n", "A", "k", "3", "[A]\nk=3\nk=2\n"},
         WriteCase{"InPlaceKeepsCrLf", "[A]\r\nk=1\r\nj=2\r\n", "A", "k", "9",
                   "[A]\r\nk=9\r\nj=2\r\n"},
