@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "Clock.h"
-#include "Random.h"
 
 namespace {
 
@@ -57,8 +56,6 @@ constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
 constexpr Offset Neighbours[] = {{-1, 0}, {0, 1},  {1, 0},  {0, -1},
                                  {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
 
-constexpr std::uint32_t SeedRange = 32000;
-
 }  // namespace
 
 DroplaClassic::DroplaClassic(TCanvas* targetCanvas, int originX, int originY, int columns, int rows,
@@ -71,13 +68,7 @@ DroplaClassic::DroplaClassic(TCanvas* targetCanvas, int originX, int originY, in
     KindCount = 7;
     CellsPerPiece = 4;
   }
-  platform::RandomSeed(platform::GetTickCount() % SeedRange);
-  NextKind = platform::RandomNext() % 7;
-  NewPiece(NextKind);
-  Score = 0;
-  Busy = false;
-  Dirty = TRect{};
-  DiagonalShift = false;
+  PlaceFirstPiece(7, false);
 }
 
 int DroplaClassic::BoardWidth() { return CellWidth() * Columns; }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "Clock.h"
-#include "Random.h"
 
 int HexShiftToggle = 1;
 
@@ -81,14 +80,7 @@ DroplaHex::DroplaHex(TCanvas* targetCanvas, int originX, int originY, int column
     : DroplaRoot(targetCanvas, originX, originY, columns, rows, cellsPerPiece, fill, empty, del) {
   KindCount = cellsPerPiece == 5 ? ShapeCount : FourCellKinds;
   CellsPerPiece = cellsPerPiece == 5 ? 5 : 4;
-  platform::RandomSeed(platform::GetTickCount() % 32000);
-  NextKind = platform::RandomNext() % 7;
-  NewPiece(NextKind);
-  Lines = 0;
-  Score = 0;
-  Busy = false;
-  Dirty = TRect{};
-  DiagonalShift = true;
+  PlaceFirstPiece(7, true);
 }
 
 int DroplaHex::BoardWidth() { return ((3 * CellWidth()) / 2 * (Columns - 1)) / 2 + CellWidth(); }

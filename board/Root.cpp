@@ -47,7 +47,7 @@ void DroplaRoot::NewGame() {
   Lines = 0;
   Score = 0;
   Busy = true;
-  platform::RandomSeed(platform::GetTickCount() % SeedRange);
+  ReseedFromTickCount();
   NewPiece(platform::RandomNext() % 4);
   ClearBoard();
   Busy = false;
@@ -67,7 +67,7 @@ int DroplaRoot::RandomKind(int n, int dflt, int avoid) {
   // No kinds to choose from: the favoured one is the only sensible answer
   // (and the modulo below would divide by zero).
   if (n <= 0) return dflt;
-  platform::RandomSeed(platform::GetTickCount() % SeedRange);
+  ReseedFromTickCount();
   // Twice the largest count does not fit an int.
   const long long choices = 2LL * n;
   const long long r = platform::RandomNext() % (choices + 1);
@@ -124,4 +124,17 @@ void DroplaRoot::LandPiece() {
 void DroplaRoot::EndGame() {
   Busy = true;
   Notify(beGameOver, 0);
+}
+
+void DroplaRoot::ReseedFromTickCount() { platform::RandomSeed(platform::GetTickCount() % SeedRange); }
+
+void DroplaRoot::PlaceFirstPiece(int kindRange, bool diagonalShift) {
+  ReseedFromTickCount();
+  NextKind = platform::RandomNext() % kindRange;
+  NewPiece(NextKind);
+  Lines = 0;
+  Score = 0;
+  Busy = false;
+  Dirty = TRect{};
+  DiagonalShift = diagonalShift;
 }

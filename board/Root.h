@@ -108,4 +108,11 @@ class DroplaRoot {
   // top are dropped), then full lines removed and reported.
   void LandPiece();
   void EndGame();
+  // Seeds the shared generator from the tick count, as every random draw of
+  // the boards begins.
+  static void ReseedFromTickCount();
+  // How every geometry's constructor ends: a first piece (the next kind drawn
+  // below kindRange), counters cleared, nothing dirty, the geometry's
+  // diagonal rule.
+  void PlaceFirstPiece(int kindRange, bool diagonalShift);
 };

@@ -12,7 +12,6 @@ int TriangleShiftToggle = 1;
 int TrianglePreviousKind = -1;
 
 namespace {
-constexpr std::uint32_t SeedRange = 32000;
 
 struct Offset {
   int dx;
@@ -104,14 +103,7 @@ DroplaTriangle::DroplaTriangle(TCanvas* targetCanvas, int originX, int originY, 
   const bool fiveCells = cellsPerPiece == 5;
   KindCount = fiveCells ? 10 : 4;
   CellsPerPiece = fiveCells ? 5 : 4;
-  platform::RandomSeed(platform::GetTickCount() % SeedRange);
-  NextKind = platform::RandomNext() % KindCount;
-  NewPiece(NextKind);
-  Lines = 0;
-  Score = 0;
-  Busy = false;
-  Dirty = TRect{};
-  DiagonalShift = true;
+  PlaceFirstPiece(KindCount, true);
 
   const auto pictures = {fillRight, fillLeft, emptyRight, emptyLeft, delRight, delLeft};
   const int width = LargestSide(pictures, &TPicture::Width);
@@ -182,7 +174,7 @@ void DroplaTriangle::NewPiece(int kind) {
     PieceDX[i] = offset.dx;
     PieceDY[i] = offset.dy;
   }
-  platform::RandomSeed(platform::GetTickCount() % SeedRange);
+  ReseedFromTickCount();
   NextKind = platform::RandomNext() % kinds;
   if (NextKind == TrianglePreviousKind && NextKind == kind) NextKind = (NextKind + 1) % kinds;
   TrianglePreviousKind = kind;
