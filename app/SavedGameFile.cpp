@@ -1,8 +1,9 @@
 #include "SavedGameFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
+
+#include "AtomicFile.h"
 
 namespace {
 // The longest file that can hold a game; anything after its grid is ignored.
@@ -24,14 +25,6 @@ SavedGameReadResult ReadSavedGameFile(const std::string& fileName) {
 
 bool WriteSavedGameFile(const std::string& fileName, const SavedGame& game) {
   const std::vector<std::uint8_t> bytes = EncodeSavedGame(game);
-  QSaveFile file(QString::fromStdString(fileName));
-  // Unbuffered, so a short write shows here: a buffered one that the disk cuts
-  // short would still be committed.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::WriteFileAtomically(
+      fileName, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }

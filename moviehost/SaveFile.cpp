@@ -1,11 +1,11 @@
 #include "SaveFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 
 #include "AppFolder.h"
+#include "AtomicFile.h"
 #include "Crc32.h"
 #include "CryptoStr.h"
 
@@ -117,14 +117,8 @@ std::string SaveFilePath() { return platform::DataFolder() + "Zolm.sav"; }
 
 bool WriteSaveFile(const std::string& path, const std::vector<std::uint8_t>& data) {
   if (data.empty() || data.size() > MaxSaveFileSize) return false;
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(data.size());
-  if (file.write(reinterpret_cast<const char*>(data.data()), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::WriteFileAtomically(path,
+                                       {reinterpret_cast<const char*>(data.data()), data.size()});
 }
 
 std::optional<std::vector<std::uint8_t>> ReadSaveFile(const std::string& path) {

@@ -1,13 +1,14 @@
 #include "IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "AtomicFile.h"
 
 namespace {
 
@@ -192,20 +193,10 @@ class IniLines {
     return true;
   }
 
-  // Written to a temporary file beside the old one and renamed over it, so a
-  // failed write leaves the old file whole. Unbuffered, so that a short write
-  // (a full disk) shows here rather than being lost in the flush at commit.
   bool Save(const std::string& fileName) const {
     std::string content;
     for (const auto& line : Lines) content += line;
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-        static_cast<qint64>(content.size())) {
-      file.cancelWriting();
-      return false;
-    }
-    return file.commit();
+    return platform::WriteFileAtomically(fileName, content);
   }
 
  private:

@@ -1,13 +1,13 @@
 #include "ScoreFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <array>
 #include <cmath>
 #include <exception>
 
 #include "AppFolder.h"
+#include "AtomicFile.h"
 #include "Crc32.h"
 #include "LogError.h"
 #include "Random.h"
@@ -102,12 +102,7 @@ void ScoreFileDecoder::EndFrame() {
 
 bool SaveToFile() {
   try {
-    QSaveFile file(QString::fromStdString(ScoreFilePath()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const std::string bytes = EncodeScoreFile(ScoreLists);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) return false;
-    return file.commit();
+    return platform::WriteFileAtomically(ScoreFilePath(), EncodeScoreFile(ScoreLists));
   } catch (const std::exception& e) {
     LogError("scores::SaveToFile", e.what());
     return false;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
 #include <QTemporaryDir>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +8,7 @@
 
 #include "SavedGameFile.h"
 #include "SavedGameSample.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -63,15 +61,12 @@ TEST_F(SavedGameFileTest, FailedWriteKeepsTheOldFile) {
 
   SavedGame other = ClassicSample();
   other.Header.Score = 9999;
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteSavedGameFile(Path("game.odc"), other);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  bool written = true;
+  {
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
+    written = WriteSavedGameFile(Path("game.odc"), other);
+  }
 
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadBytes("game.odc"), old);

@@ -1,10 +1,8 @@
-#include <sys/resource.h>
-
 #include <QDir>
-#include <csignal>
 #include <string>
 
 #include "IniFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -134,26 +132,6 @@ TEST_F(IniWriteTest, FolderThatIsAFileIsRefused) {
       EIniFileException);
   EXPECT_EQ(Content(), "[A]\nk=1\n");
 }
-
-// Caps the size of files this process may write, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &Saved);
-    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = Saved;
-    capped.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &capped);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, OldHandler);
-  }
-
- private:
-  rlimit Saved{};
-  void (*OldHandler)(int) = nullptr;
-};
 
 TEST_F(IniWriteTest, WriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
   const std::string before = "[A]\nk=" + std::string(200, 'x') + "\n";

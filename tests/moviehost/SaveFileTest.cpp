@@ -6,6 +6,7 @@
 #include "AppFolder.h"
 #include "Crc32.h"
 #include "SaveFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -165,6 +166,21 @@ TEST_F(SaveFileDiskTest, RefusedWritesKeepThePreviousSave) {
   EXPECT_FALSE(WriteSaveFile(path, Bytes(MaxSaveFileSize + 1, 0)));
   EXPECT_EQ(ReadSaveFile(path), file);
   EXPECT_FALSE(WriteSaveFile(Path("missing/Zolm.sav"), file));
+}
+
+// A disk that fills up while saving, whoever runs the test.
+TEST_F(SaveFileDiskTest, ShortWriteKeepsThePreviousSave) {
+  const std::string path = Path("Zolm.sav");
+  const Bytes file = EncodeSaveFile(Sample());
+  ASSERT_TRUE(WriteSaveFile(path, file));
+  bool written = true;
+  {
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
+    written = WriteSaveFile(path, EncodeSaveFile(SavedValues{std::string(4000, 'z')}));
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadSaveFile(path), file);
 }
 
 TEST_F(SaveFileDiskTest, RefusesOversizeFiles) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QFile>
-#include <csignal>
 #include <functional>
 #include <limits>
 
 #include "Random.h"
 #include "ScoreFile.h"
 #include "ScoreTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 namespace scores {
 namespace {
@@ -112,15 +111,12 @@ TEST_F(ScoreFileRoundTrip, FailedWriteKeepsTheOldFile) {
   for (int i = 0; i < 2000; ++i) ScoreLists[0].push_back(MakeRecord(0, 5, 0, i, "new"));
 
   // Files of this process may not grow past 4 KiB while saving.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool savedOk = SaveToFile();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  bool savedOk = true;
+  {
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Active());
+    savedOk = SaveToFile();
+  }
 
   EXPECT_FALSE(savedOk);
   EXPECT_EQ(ReadFile(ScoreFilePath()), old);
