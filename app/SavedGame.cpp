@@ -1,5 +1,6 @@
 #include "SavedGame.h"
 
+#include <QtEndian>
 #include <algorithm>
 
 #include "BoardSizes.h"
@@ -29,14 +30,11 @@ constexpr std::size_t LinesAt = 53;
 constexpr std::size_t CellsPerPieceAt = 57;
 
 void PutInt(std::vector<std::uint8_t>& out, std::size_t at, std::int32_t value) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  qToLittleEndian<qint32>(value, out.data() + at);
 }
 
 std::int32_t GetInt(std::span<const std::uint8_t> in, std::size_t at) {
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < 4; ++i) bits |= std::uint32_t{in[at + i]} << (8 * i);
-  return static_cast<std::int32_t>(bits);
+  return qFromLittleEndian<qint32>(in.data() + at);
 }
 
 }  // namespace

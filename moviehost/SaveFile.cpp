@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include "AppFolder.h"
 #include "AtomicFile.h"
@@ -44,12 +45,11 @@ std::string Reveal(const CryptoStr& text) {
 }
 
 void AppendWord(std::vector<std::uint8_t>& out, std::uint32_t word) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
+  out.resize(out.size() + 4);
+  qToLittleEndian<quint32>(word, out.data() + out.size() - 4);
 }
 
-std::uint32_t ReadWord(const std::uint8_t* bytes) {
-  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
+std::uint32_t ReadWord(const std::uint8_t* bytes) { return qFromLittleEndian<quint32>(bytes); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ std::vector<std::uint8_t> EncodeSaveFile(const SavedValues& values, const DesKey
   if (plain.size() + 8 > MaxSaveFileSize) return {};
   const int n = static_cast<int>(plain.size());
   const std::uint32_t crc = Crc32Buffer(plain.data() + 4, n - 4);
-  for (int i = 0; i < 4; ++i) plain[i] = static_cast<std::uint8_t>(crc >> (8 * i));
+  qToLittleEndian<quint32>(crc, plain.data());
 
   std::vector<std::uint8_t> file(plain.size() + 8);
   const std::optional<int> length =
