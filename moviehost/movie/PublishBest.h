@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "TopTable.h"
+
+// Publishing a level's best result: the site's score script receives it in
+// the browser, coded with Crypto.
+namespace movie {
+
+// Two check sums and the text, each byte XOR the byte before it (the first
+// XOR a key byte), as three decimal digits a byte. st is taken as its bytes.
+std::string Crypto(std::string_view st);
+
+// score TAB level TAB name TAB "mrb" TAB "exe", in UTF-8.
+std::string BestScoreText(const TTopEntry& best, int level);
+// The site's "/cgi-bin/gameres.pl?e=" and the coded best entry of the level,
+// the empty entry of a level without results too.
+std::string PublishAddress(const TTopTable& top, int level);
+// Opens PublishAddress in the browser; false when the browser refused it.
+bool PublishBest(const TTopTable& top, int level);
+
+}  // namespace movie
