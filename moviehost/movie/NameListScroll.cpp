@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace movie {
+namespace zolm {
 namespace {
 constexpr double ThumbTravel = ListThumbMax - ListThumbMin;
 int LastIndex(int count) { return std::max(count - ListRows, 0); }
@@ -22,4 +22,4 @@ double ListThumbOfIndex(int vvIndex, int count) {
   return ThumbTravel / (count - ListRows) * vvIndex + ListThumbMin;
 }
 
-}  // namespace movie
+}  // namespace zolm

@@ -3,7 +3,7 @@
 // The scroll bar of the name dialog's drop-down list: five rows show the
 // names from vvIndex on, and the thumb moves from 16 to 92. Only a list of
 // more than five names has a bar.
-namespace movie {
+namespace zolm {
 
 inline constexpr int ListRows = 5;
 inline constexpr double ListThumbMin = 16, ListThumbMax = 92;
@@ -15,4 +15,4 @@ int ListIndexOfThumb(double thumb, int count);
 // Where the thumb sits for vvIndex: 76 / (count - 5) * vvIndex + 16.
 double ListThumbOfIndex(int vvIndex, int count);
 
-}  // namespace movie
+}  // namespace zolm

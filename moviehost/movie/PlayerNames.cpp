@@ -4,7 +4,7 @@
 #include <QString>
 #include <algorithm>
 
-namespace movie {
+namespace zolm {
 
 std::string CleanName(std::string_view name) {
   QList<uint> characters = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUcs4();
@@ -46,4 +46,4 @@ void TPlayerNames::GetN(std::string& vNS) {
   vNS.clear();
 }
 
-}  // namespace movie
+}  // namespace zolm

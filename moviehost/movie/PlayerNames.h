@@ -8,7 +8,7 @@
 // The names of the players who have entered a result, offered by the name
 // dialog's drop-down list: ascending by byte value, no two equal, and saved
 // packed as every name followed by "|".
-namespace movie {
+namespace zolm {
 
 // Longest name, in characters, that the name field takes and the packing keeps.
 inline constexpr std::size_t MaxNameLength = 20;
@@ -42,4 +42,4 @@ class TPlayerNames {
   std::vector<std::string> NAMES;
 };
 
-}  // namespace movie
+}  // namespace zolm

@@ -7,7 +7,7 @@
 #include "Shell.h"
 #include "Site.h"
 
-namespace movie {
+namespace zolm {
 namespace {
 // Build settings; the site decodes with the same values.
 constexpr std::uint8_t SumKey = ZOLM_PUBLISH_SUM_KEY;
@@ -46,4 +46,4 @@ std::string PublishAddress(const TTopTable& top, int level) {
 
 bool PublishBest(const TTopTable& top, int level) { return platform::ShellOpen(PublishAddress(top, level)); }
 
-}  // namespace movie
+}  // namespace zolm

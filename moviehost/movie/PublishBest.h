@@ -7,7 +7,7 @@
 
 // Publishing a level's best result: the site's score script receives it in
 // the browser, coded with Crypto.
-namespace movie {
+namespace zolm {
 
 // Two check sums and the text, each byte XOR the byte before it (the first
 // XOR a key byte), as three decimal digits a byte. st is taken as its bytes.
@@ -21,4 +21,4 @@ std::string PublishAddress(const TTopTable& top, int level);
 // Opens PublishAddress in the browser; false when the browser refused it.
 bool PublishBest(const TTopTable& top, int level);
 
-}  // namespace movie
+}  // namespace zolm

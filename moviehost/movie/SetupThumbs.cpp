@@ -1,6 +1,6 @@
 #include "SetupThumbs.h"
 
-namespace movie {
+namespace zolm {
 
 double ColorThumb(int channel) { return channel * 128.0 / 255 + ColorThumbMin; }
 
@@ -15,4 +15,4 @@ double VolumeThumb(double volume) { return volume * 64 / 100 + VolumeThumbMin; }
 
 double VolumeOfThumb(double thumb) { return (thumb - VolumeThumbMin) * 100 / 64; }
 
-}  // namespace movie
+}  // namespace zolm

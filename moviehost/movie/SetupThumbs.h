@@ -4,7 +4,7 @@
 
 // Where the settings dialog's slider thumbs stand for a setting, and what
 // setting a thumb gives. Thumb positions are stage units along the slider.
-namespace movie {
+namespace zolm {
 
 inline constexpr double ColorThumbMin = 16, ColorThumbMax = 144;
 inline constexpr double VolumeThumbMin = 16, VolumeThumbMax = 80;
@@ -21,4 +21,4 @@ double VolumeThumb(double volume);
 // (thumb - 16) * 100 / 64, not rounded.
 double VolumeOfThumb(double thumb);
 
-}  // namespace movie
+}  // namespace zolm

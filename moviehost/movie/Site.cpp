@@ -1,7 +1,7 @@
 #include "Site.h"
 
-namespace movie {
+namespace zolm {
 
 std::string_view SiteUrl() { return ZOLM_SITE_URL; }
 
-}  // namespace movie
+}  // namespace zolm

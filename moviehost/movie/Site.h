@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace movie {
+namespace zolm {
 
 // Zolm's site (a build setting): the game's web pages and the receiver of published scores.
 std::string_view SiteUrl();
 
-}  // namespace movie
+}  // namespace zolm

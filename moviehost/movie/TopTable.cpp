@@ -6,7 +6,7 @@
 
 #include "PlayerNames.h"
 
-namespace movie {
+namespace zolm {
 namespace {
 
 int FirstEntry(int level) { return (std::clamp(level, 1, TTopTable::Levels) - 1) * TTopTable::PerLevel; }
@@ -62,4 +62,4 @@ std::string TopTitle(int level) {
 
 std::string TopScoreText(std::int64_t score) { return score == 0 ? std::string() : std::to_string(score); }
 
-}  // namespace movie
+}  // namespace zolm

@@ -7,7 +7,7 @@
 
 // The ten best results of each of the three levels, highest first, saved
 // packed as name "|" score "|" for each of the 30 entries in order.
-namespace movie {
+namespace zolm {
 
 struct TTopEntry {
   std::string Name;
@@ -47,4 +47,4 @@ std::string TopTitle(int level);
 // A score as a row shows it: 0 shows nothing.
 std::string TopScoreText(std::int64_t score);
 
-}  // namespace movie
+}  // namespace zolm

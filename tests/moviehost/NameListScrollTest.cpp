@@ -15,7 +15,7 @@ class ListPageTest : public testing::TestWithParam<PageCase> {};
 
 TEST_P(ListPageTest, MovesFourNamesWithinTheList) {
   const PageCase& c = GetParam();
-  EXPECT_EQ(movie::ListPage(c.index, c.count, c.down), c.expected);
+  EXPECT_EQ(zolm::ListPage(c.index, c.count, c.down), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ListPageTest,
@@ -33,7 +33,7 @@ class ListThumbTest : public testing::TestWithParam<ThumbCase> {};
 
 TEST_P(ListThumbTest, DraggingTheThumbPicksTheNearestIndex) {
   const ThumbCase& c = GetParam();
-  EXPECT_EQ(movie::ListIndexOfThumb(c.thumb, c.count), c.index);
+  EXPECT_EQ(zolm::ListIndexOfThumb(c.thumb, c.count), c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, ListThumbTest,
@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Drags, ListThumbTest,
 
 TEST(ListThumb, SitsAtItsEndsForTheFirstAndLastIndex) {
   for (int count : {6, 20, 101}) {
-    EXPECT_DOUBLE_EQ(movie::ListThumbOfIndex(0, count), 16) << count;
-    EXPECT_DOUBLE_EQ(movie::ListThumbOfIndex(count - 5, count), 92) << count;
+    EXPECT_DOUBLE_EQ(zolm::ListThumbOfIndex(0, count), 16) << count;
+    EXPECT_DOUBLE_EQ(zolm::ListThumbOfIndex(count - 5, count), 92) << count;
     for (int index = 0; index <= count - 5; ++index)
-      EXPECT_EQ(movie::ListIndexOfThumb(movie::ListThumbOfIndex(index, count), count), index) << count;
+      EXPECT_EQ(zolm::ListIndexOfThumb(zolm::ListThumbOfIndex(index, count), count), index) << count;
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using movie::TPlayerNames;
+using zolm::TPlayerNames;
 using Names = std::vector<std::string>;
 
 std::string Repeat(const std::string& text, int times) {
@@ -50,7 +50,7 @@ struct CleanCase {
 
 class CleanNameTest : public testing::TestWithParam<CleanCase> {};
 
-TEST_P(CleanNameTest, KeepsOnlyWhatThePackingCanHold) { EXPECT_EQ(movie::CleanName(GetParam().typed), GetParam().kept); }
+TEST_P(CleanNameTest, KeepsOnlyWhatThePackingCanHold) { EXPECT_EQ(zolm::CleanName(GetParam().typed), GetParam().kept); }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CleanNameTest,
@@ -61,15 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanCase{"a\xFF", "a\xEF\xBF\xBD"}));
 
 TEST(EnteredName, AnEmptyFieldEntersAnonimus) {
-  EXPECT_EQ(movie::EnteredName(""), "Anonimus");
-  EXPECT_EQ(movie::EnteredName("Ann"), "Ann");
-  EXPECT_EQ(movie::EnteredName("\t"), " ");
+  EXPECT_EQ(zolm::EnteredName(""), "Anonimus");
+  EXPECT_EQ(zolm::EnteredName("Ann"), "Ann");
+  EXPECT_EQ(zolm::EnteredName("\t"), " ");
 }
 
 TEST(NamesPacking, RoundTripsHostileNames) {
   TPlayerNames typed;
   for (const std::string& field : Names{"a|b", "x\ty", "|||", "Zoe", "a|b", std::string(30, 'q'), ""})
-    typed.NameAdd(movie::EnteredName(field));
+    typed.NameAdd(zolm::EnteredName(field));
   std::string vNS = typed.MakeN();
   TPlayerNames restored;
   restored.GetN(vNS);

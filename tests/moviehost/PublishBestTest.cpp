@@ -43,13 +43,13 @@ std::optional<std::string> Decode(const std::string& digits) {
 
 TEST(Crypto, OneCharacter) {
   // sums 65 and 65 ^ SumKey, then each byte XOR the one before it
-  EXPECT_EQ(movie::Crypto("A"), Three(65 ^ ChainKey) + Three(SumKey) + Three(SumKey));
+  EXPECT_EQ(zolm::Crypto("A"), Three(65 ^ ChainKey) + Three(SumKey) + Three(SumKey));
 }
 
 TEST(Crypto, TheSiteGetsBackEveryText) {
   for (const std::string& text : {std::string(), std::string("0\t1\t\tmrb\texe"), std::string(300, '\xFF'),
                                  std::string("4242\t3\t\xC3\x89mile\tmrb\texe")}) {
-    const std::string digits = movie::Crypto(text);
+    const std::string digits = zolm::Crypto(text);
     EXPECT_EQ(digits.size(), 3 * (text.size() + 2));
     EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(Decode(digits), text);
@@ -67,7 +67,7 @@ class PublishBestTest : public testing::Test {
   void TearDown() override { platform::SetShellOpenHandler(nullptr); }
 
   std::string PublishedText(std::size_t i) const {
-    const std::string prefix = std::string(movie::SiteUrl()) + "/cgi-bin/gameres.pl?e=";
+    const std::string prefix = std::string(zolm::SiteUrl()) + "/cgi-bin/gameres.pl?e=";
     if (Opened.at(i).rfind(prefix, 0) != 0) return "wrong address: " + Opened.at(i);
     return Decode(Opened.at(i).substr(prefix.size())).value_or("undecodable");
   }
@@ -77,24 +77,24 @@ class PublishBestTest : public testing::Test {
 };
 
 TEST_F(PublishBestTest, OpensTheBestEntryOfTheLevel) {
-  movie::TTopTable top;
+  zolm::TTopTable top;
   top.TopAdd(2, "Bob", 300);
   top.TopAdd(2, "\xC3\x89mile", 4200);
   top.TopAdd(3, "Cy", 9000);
-  EXPECT_TRUE(movie::PublishBest(top, 2));
+  EXPECT_TRUE(zolm::PublishBest(top, 2));
   ASSERT_EQ(Opened.size(), 1u);
   EXPECT_EQ(PublishedText(0), "4200\t2\t\xC3\x89mile\tmrb\texe");
 }
 
 TEST_F(PublishBestTest, AnEmptyLevelIsPublishedToo) {
-  EXPECT_TRUE(movie::PublishBest(movie::TTopTable(), 1));
+  EXPECT_TRUE(zolm::PublishBest(zolm::TTopTable(), 1));
   ASSERT_EQ(Opened.size(), 1u);
   EXPECT_EQ(PublishedText(0), "0\t1\t\tmrb\texe");
 }
 
 TEST_F(PublishBestTest, ABrowserThatRefusesIsReported) {
   Accept = false;
-  EXPECT_FALSE(movie::PublishBest(movie::TTopTable(), 3));
+  EXPECT_FALSE(zolm::PublishBest(zolm::TTopTable(), 3));
   EXPECT_EQ(Opened.size(), 1u);
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(ColorThumbs, EveryChannelComesBackFromItsThumb) {
-  for (int channel = 0; channel <= 255; ++channel) EXPECT_EQ(movie::ColorChannel(movie::ColorThumb(channel)), channel);
+  for (int channel = 0; channel <= 255; ++channel) EXPECT_EQ(zolm::ColorChannel(zolm::ColorThumb(channel)), channel);
 }
 
 struct ColorCase {
@@ -16,19 +16,19 @@ struct ColorCase {
 class ColorChannelTest : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorChannelTest, RoundsToTheNearestByte) {
-  EXPECT_EQ(movie::ColorChannel(GetParam().thumb), GetParam().channel);
+  EXPECT_EQ(zolm::ColorChannel(GetParam().thumb), GetParam().channel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thumbs, ColorChannelTest,
                          testing::Values(ColorCase{16, 0}, ColorCase{144, 255}, ColorCase{112.376, 192},
                                          ColorCase{16.25, 0}, ColorCase{16.26, 1}, ColorCase{80, 128}));
 
-TEST(ColorThumbs, ThumbOfChannel192) { EXPECT_NEAR(movie::ColorThumb(192), 112.376, 0.0005); }
+TEST(ColorThumbs, ThumbOfChannel192) { EXPECT_NEAR(zolm::ColorThumb(192), 112.376, 0.0005); }
 
 TEST(ColorThumbs, ThreeThumbsMakeTheBaseColour) {
-  EXPECT_EQ(movie::ColorOfThumbs(movie::ColorThumb(0xC0), movie::ColorThumb(0xC0), movie::ColorThumb(0xFF)),
+  EXPECT_EQ(zolm::ColorOfThumbs(zolm::ColorThumb(0xC0), zolm::ColorThumb(0xC0), zolm::ColorThumb(0xFF)),
             0xC0C0FFu);
-  EXPECT_EQ(movie::ColorOfThumbs(144, 16, 80), 0xFF0080u);
+  EXPECT_EQ(zolm::ColorOfThumbs(144, 16, 80), 0xFF0080u);
 }
 
 struct VolumeCase {
@@ -39,8 +39,8 @@ struct VolumeCase {
 class VolumeTest : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeTest, IsNotRounded) {
-  EXPECT_DOUBLE_EQ(movie::VolumeOfThumb(GetParam().thumb), GetParam().volume);
-  EXPECT_DOUBLE_EQ(movie::VolumeThumb(GetParam().volume), GetParam().thumb);
+  EXPECT_DOUBLE_EQ(zolm::VolumeOfThumb(GetParam().thumb), GetParam().volume);
+  EXPECT_DOUBLE_EQ(zolm::VolumeThumb(GetParam().volume), GetParam().thumb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thumbs, VolumeTest,

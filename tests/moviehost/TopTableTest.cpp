@@ -9,7 +9,7 @@
 
 namespace {
 
-using movie::TTopTable;
+using zolm::TTopTable;
 using Scores = std::vector<std::int64_t>;
 
 Scores LevelScores(const TTopTable& top, int level) {
@@ -65,9 +65,9 @@ TEST(TopAdd, AFullBlockScoringAboveRefusesTheResult) {
 
 TEST(TopAdd, OneNameEnteredTwiceMakesTwoEntries) {
   TTopTable top;
-  movie::TPlayerNames names;
+  zolm::TPlayerNames names;
   for (int i = 0; i < 2; ++i) {
-    const std::string name = movie::EnteredName("");
+    const std::string name = zolm::EnteredName("");
     names.NameAdd(name);
     top.TopAdd(1, name, 120);
   }
@@ -90,7 +90,7 @@ TEST_P(OpensNameDialogTest, OnlyAPositiveTotalAboveTheTenthScore) {
   TTopTable top;
   for (int i = 0; i < 10; ++i) top.TopAdd(2, "A", c.tenth + 10 * (9 - i));
   ASSERT_EQ(top.Entry(2, 9).Score, c.tenth);
-  EXPECT_EQ(movie::OpensNameDialog(top, 2, c.total), c.opens);
+  EXPECT_EQ(zolm::OpensNameDialog(top, 2, c.total), c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, OpensNameDialogTest,
@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Totals, OpensNameDialogTest,
 
 TEST(TopTablePacking, RoundTripsEveryLevelWithHostileNames) {
   TTopTable top;
-  top.TopAdd(1, movie::EnteredName("a|b"), 120);
-  top.TopAdd(2, movie::EnteredName("x\ty"), 4294967294);
-  top.TopAdd(3, movie::EnteredName(std::string(40, 'z')), 30);
+  top.TopAdd(1, zolm::EnteredName("a|b"), 120);
+  top.TopAdd(2, zolm::EnteredName("x\ty"), 4294967294);
+  top.TopAdd(3, zolm::EnteredName(std::string(40, 'z')), 30);
   TTopTable restored;
   restored.TopAdd(1, "Stale", 999);
   restored.GetT(top.MakeT());
@@ -121,7 +121,7 @@ TEST(TopTablePacking, PacksThirtyEntriesOfNameAndScore) {
 
 struct GetTCase {
   std::string vTS;
-  std::vector<movie::TTopEntry> firstOfLevel1;  // the entries GetT must leave at places 0, 1, 2
+  std::vector<zolm::TTopEntry> firstOfLevel1;  // the entries GetT must leave at places 0, 1, 2
 };
 
 class GetTTest : public testing::TestWithParam<GetTCase> {};
@@ -165,15 +165,15 @@ struct TitleCase {
 
 class TopTitleTest : public testing::TestWithParam<TitleCase> {};
 
-TEST_P(TopTitleTest, NamesTheLevel) { EXPECT_EQ(movie::TopTitle(GetParam().level), GetParam().title); }
+TEST_P(TopTitleTest, NamesTheLevel) { EXPECT_EQ(zolm::TopTitle(GetParam().level), GetParam().title); }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TopTitleTest,
                          testing::Values(TitleCase{1, "Top 10 (NOVICE)"}, TitleCase{2, "Top 10 (EXPERT)"},
                                          TitleCase{3, "Top 10 (MASTER)"}));
 
 TEST(TopScoreText, AScoreOfZeroShowsEmpty) {
-  EXPECT_EQ(movie::TopScoreText(0), "");
-  EXPECT_EQ(movie::TopScoreText(30), "30");
+  EXPECT_EQ(zolm::TopScoreText(0), "");
+  EXPECT_EQ(zolm::TopScoreText(30), "30");
 }
 
 }  // namespace
