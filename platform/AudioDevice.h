@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Opens the one mixer device that the sounds and the music share, on first
+// use. It is never closed: the music worker may be inside the mixer until the
+// process ends. False when there is no audio device; later calls do not retry.
+bool OpenAudioDevice();
+
+// What the wave sounds need of the mixer. Channel 0 is the one voice of
+// PlaySound; the effects take the others.
+class AudioMixer {
+ public:
+  static constexpr int WaveChannel = 0;
+  static constexpr int MaxVolume = 128;
+  static constexpr int FullPan = 255;
+
+  virtual ~AudioMixer() = default;
+  virtual bool Open() = 0;  // true when sound can be heard
+  virtual bool IsPlaying(int channel) = 0;
+  virtual void Halt(int channel) = 0;
+  // A channel for one more effect: a free one, or else the one playing longest.
+  virtual int EffectChannel() = 0;
+  // Plays the file on the channel, replacing what it plays; false when the
+  // file cannot be loaded. Volume 0..MaxVolume, each side 0..FullPan.
+  virtual bool Play(int channel, const std::string& file, int volume, int left, int right) = 0;
+};
+
+// The mixer the sounds play through.
+AudioMixer& Mixer();
+
+// Test seam: the sounds play through this mixer (nullptr restores the real one).
+void SetMixerForTests(AudioMixer* mixer);
+
+}  // namespace platform
