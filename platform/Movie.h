@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <string>
@@ -22,6 +23,10 @@ class TMovie {
   virtual void AdvanceFrame() = 0;
   // Draws the current frame in stage units.
   virtual void Paint(QPainter& painter) = 0;
+  // What changed on the stage since the last call, in stage units; the player
+  // repaints only that, and nothing when it is empty. A movie that does not
+  // follow its changes has the whole stage repainted after each of its actions.
+  virtual QRegion TakeChangedRegion() { return QRegion(QRect(QPoint(0, 0), StageSize())); }
   // The pointer in stage units; it may lie outside the stage.
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;

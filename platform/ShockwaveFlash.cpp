@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <exception>
 
@@ -62,7 +63,6 @@ void TShockwaveFlash::SetVariable(const std::string& name, const std::string& va
 void TShockwaveFlash::TCallLabel(const std::string& target, const std::string& label) {
   if (!FMovie) return;
   RunMovieActions([&] { FMovie->RunLabel(target, label); });
-  update();
 }
 
 void TShockwaveFlash::DoObjectVerb(int verb) {
@@ -106,7 +106,6 @@ void TShockwaveFlash::StepFrame() {
   // of the host, say) is skipped: frames never nest.
   if (!FMovie || ActionDepth > 0 || Delivering) return;
   RunMovieActions([&] { FMovie->AdvanceFrame(); });
-  update();
 }
 
 void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {
@@ -117,7 +116,19 @@ void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {
     LogError("TShockwaveFlash::RunMovieActions", error.what());
   }
   --ActionDepth;
-  if (ActionDepth == 0) DeliverRequests();
+  if (ActionDepth > 0) return;
+  RepaintChanged();
+  DeliverRequests();
+}
+
+void TShockwaveFlash::RepaintChanged() {
+  const QRegion changed = FMovie->TakeChangedRegion();
+  if (changed.isEmpty()) return;
+  const QTransform stage = StageTransform();
+  QRegion area;
+  // A pixel that a stage unit only partly covers is repainted too.
+  for (const QRect& rect : changed) area |= stage.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+  update(area);
 }
 
 void TShockwaveFlash::DeliverRequests() {
@@ -139,13 +150,15 @@ void TShockwaveFlash::DeliverRequests() {
   Delivering = false;
 }
 
-void TShockwaveFlash::paintEvent(QPaintEvent*) {
+void TShockwaveFlash::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // The movie learns from the clip which part of the stage is being repainted.
+  painter.setClipRegion(event->region());
   painter.fillRect(rect(), Backdrop);
   if (!FMovie) return;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(StageTransform());
-  painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(FMovie->StageSize())));
+  painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(FMovie->StageSize())), Qt::IntersectClip);
   FMovie->Paint(painter);
 }
 

@@ -70,6 +70,7 @@ class TShockwaveFlash : public QWidget {
   void StepFrame();
   void RunMovieActions(const std::function<void()>& actions);
   void DeliverRequests();
+  void RepaintChanged();
   QTransform StageTransform() const;
 
   std::unique_ptr<TFrameClock> Clock;

@@ -1,6 +1,7 @@
 #include "ScriptedMovie.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace {
 std::string At(const char* what, QPointF at) {
@@ -32,7 +33,15 @@ void ScriptedMovie::RunLabel(const std::string& target, const std::string& label
   Actions("label " + target + " " + label, steps);
 }
 
-void ScriptedMovie::Paint(QPainter& painter) { painter.fillRect(QRectF(QPointF(), StageSize()), StageColor); }
+void ScriptedMovie::Paint(QPainter& painter) {
+  PaintedAreas.push_back(painter.clipBoundingRect());
+  painter.fillRect(QRectF(QPointF(), StageSize()), StageColor);
+}
+
+QRegion ScriptedMovie::TakeChangedRegion() {
+  if (!Changes) return TMovie::TakeChangedRegion();
+  return std::exchange(*Changes, QRegion());
+}
 
 void ScriptedMovie::MouseDown(QPointF at) { Log.push_back(At("down", at)); }
 

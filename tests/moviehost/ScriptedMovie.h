@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class ScriptedMovie : public TMovie {
   std::map<std::string, std::vector<std::string>> LabelCommands;  // sent while the label runs
   std::map<std::string, std::string> Variables;
   QColor StageColor = Qt::red;
+  // What the next frame reports as changed (then nothing); unset: the whole
+  // stage after every action, as for a movie that does not follow its changes.
+  std::optional<QRegion> Changes;
+  std::vector<QRectF> PaintedAreas;  // the stage area of each paint
 
   int Frame = 0;
   bool InActions = false;
@@ -35,6 +40,7 @@ class ScriptedMovie : public TMovie {
   QSize StageSize() const override { return {800, 600}; }
   void AdvanceFrame() override;
   void Paint(QPainter& painter) override;
+  QRegion TakeChangedRegion() override;
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;

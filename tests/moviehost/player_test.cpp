@@ -158,6 +158,27 @@ TEST_F(PlayerTest, KeysReachTheMovie) {
   EXPECT_EQ(Movie->Log, (Log{"key 65 a", "key " + std::to_string(Qt::Key_Backspace) + " "}));
 }
 
+TEST_F(PlayerTest, RepaintsOnlyWhatTheMovieReportsChanged) {
+  Player->resize(1000, 600);  // the stage at scale 1, 100 pixels from the left
+  Player->show();
+  QApplication::processEvents();
+  Movie->Changes = QRegion();
+  Movie->PaintedAreas.clear();
+  Player->Play();
+  Clock->Step();
+  QApplication::processEvents();
+  EXPECT_TRUE(Movie->PaintedAreas.empty());
+
+  Movie->Changes = QRegion(10, 20, 30, 40);
+  Clock->Step();
+  QApplication::processEvents();
+  ASSERT_EQ(Movie->PaintedAreas.size(), 1u);
+  const QRectF area = Movie->PaintedAreas[0];
+  EXPECT_TRUE(area.contains(QRectF(10, 20, 30, 40))) << area.x() << "," << area.y();
+  EXPECT_LE(area.width(), 33);
+  EXPECT_LE(area.height(), 43);
+}
+
 TEST_F(PlayerTest, PaintsTheStageInsideDarkBands) {
   Player->resize(1000, 600);
   QImage image(Player->size(), QImage::Format_RGB32);
