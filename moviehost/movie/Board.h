@@ -27,7 +27,7 @@ inline constexpr int cFirstCellDepth = 10, cNextDepth = 333, cCurDepth = 334;
 
 // Walls of the flight: a ball centre at or beyond them bounces.
 inline constexpr double cLeftWall = cB + cR;                       // 40
-inline constexpr double cRightWall = cR + cD * cLastColumn + cB;   // 568
+inline constexpr double cRightWall = cB + cD * cLastColumn;        // 568
 
 struct Cell {
   int R = 0, C = 0;
