@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <exception>
+#include <random>
 
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
+#include "ZolmMovie.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,7 +15,7 @@ int main(int argc, char* argv[]) {
   platform::SingleInstance instance("Orbindel");
   if (!instance.Claim()) return 0;
   try {
-    TfmMain fmMain(nullptr);
+    TfmMain fmMain(std::make_unique<TZolmMovie>(std::random_device{}()));
     QObject::connect(&instance, &platform::SingleInstance::Activated, &fmMain, &TfmMain::Restore);
     fmMain.show();
     app.exec();

@@ -40,6 +40,10 @@ void TClip::PlayOnFrom(const std::string& label) {
   }
 }
 
+void TClip::CallFrame(const std::string& label) {
+  if (const int frame = FrameOf(label)) RunActionsOf(frame);
+}
+
 void TClip::EnterFrame(int frame) {
   if (FRemoved) return;
   frame = std::clamp(frame, 1, FSymbol->FrameCount);
@@ -52,9 +56,11 @@ void TClip::EnterFrame(int frame) {
   SyncPlacements();
 }
 
-void TClip::RunFrameActions() {
+void TClip::RunFrameActions() { RunActionsOf(Frame); }
+
+void TClip::RunActionsOf(int frame) {
   if (FRemoved) return;
-  const auto actions = FSymbol->Actions.find(Frame);
+  const auto actions = FSymbol->Actions.find(frame);
   if (actions == FSymbol->Actions.end()) return;
   // The clip is held while its own actions run, even if they remove it.
   const TClipRef self = shared_from_this();

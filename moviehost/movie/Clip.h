@@ -44,6 +44,9 @@ class TClip : public std::enable_shared_from_this<TClip> {
   void GotoAndStop(const std::string& label);
   // Plays on so that the next frame enters the label (no actions run now).
   void PlayOnFrom(const std::string& label);
+  // Runs the actions of the frame with the label at once, without moving the
+  // play head.
+  void CallFrame(const std::string& label);
   // 0 for a label the symbol does not have.
   int FrameOf(const std::string& label) const;
 
@@ -111,6 +114,7 @@ class TClip : public std::enable_shared_from_this<TClip> {
 
   void EnterFrame(int frame);
   void RunFrameActions();
+  void RunActionsOf(int frame);
   void SyncPlacements();
   void MarkChanged(bool withChildren) const;
   void Detach();

@@ -91,25 +91,28 @@ void TStage::EndActions() {
 }
 
 namespace {
-void PaintClip(QPainter& painter, const TClip& clip, const QTransform& parent, const QRectF& area) {
+// world maps the clip's units to the stage's, device the stage's to the
+// painter's; area is the part of the stage being repainted (null: all of it).
+void PaintClip(QPainter& painter, const TClip& clip, const QTransform& parent, const QTransform& device,
+               const QRectF& area) {
   if (!clip.Visible()) return;
   const QTransform world = clip.LocalTransform() * parent;
   const TSymbol& symbol = clip.Symbol();
   if (symbol.Paint && (area.isNull() || world.mapRect(symbol.Bounds).intersects(area))) {
-    painter.setTransform(world);
+    painter.setTransform(world * device);
     symbol.Paint(painter, clip);
   }
-  for (const auto& [depth, child] : clip.Children()) PaintClip(painter, *child, world, area);
+  for (const auto& [depth, child] : clip.Children()) PaintClip(painter, *child, world, device, area);
 }
 }  // namespace
 
 void TStage::Paint(QPainter& painter) const {
   if (!FRoot) return;
   painter.save();
-  const QTransform stage = painter.transform();
+  const QTransform device = painter.transform();
   // Only what lies in the area being repainted is drawn at all.
   const QRectF area = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
-  PaintClip(painter, *FRoot, stage, area.isNull() ? QRectF() : area.adjusted(-1, -1, 1, 1));
+  PaintClip(painter, *FRoot, QTransform(), device, area.isNull() ? QRectF() : area.adjusted(-1, -1, 1, 1));
   painter.restore();
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <string>
+
+class QPainter;
+class TClip;
+
+// Our own artwork of the ball shooter, drawn in stage units. The painters read
+// the colours of a clip's named parts, which the colour scheme sets.
+namespace artwork {
+
+inline constexpr int BallColourCount = 6;
+// The six ball colours, 1 to 6.
+QColor BallColour(int colour);
+
+// A shaded ball of the given colour around (0, 0); opacity 0 to 1.
+void PaintBall(QPainter& painter, QColor colour, double radius, double opacity = 1);
+// A silver ball (a foul left).
+void PaintSilverBall(QPainter& painter, double radius, double opacity = 1);
+// A four-pointed glint around (0, 0).
+void PaintGlint(QPainter& painter, double size, double angle, double opacity);
+
+// A bevelled panel over rect in the clip's parts: face "_f", corners "_btl",
+// "_btr", "_bbl", "_bbr", edges "_bt", "_bl", "_bb", "_br".
+void PaintBevel(QPainter& painter, const TClip& clip, const QRectF& rect, double width, bool withFace = true);
+// A round socket of the given inner radius: its four quarters in the clip's
+// corner parts.
+void PaintSocket(QPainter& painter, const TClip& clip, double radius, double width);
+// A text of three layers ("_b" below, "_m", "_t" on top), each shifted a
+// little, centred on (0, 0).
+void PaintLayeredText(QPainter& painter, const TClip& clip, const std::string& text, int pixelSize);
+// A title bar across the top of a dialog's rect with its text.
+void PaintTitleBar(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& title);
+// A push button: rounded, lit while the pointer is over it, sunk while pressed.
+void PaintPushButton(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& caption);
+
+// The font of the movie's texts.
+QFont Font(int pixelSize, bool bold = true);
+
+}  // namespace artwork
