@@ -185,6 +185,20 @@ class IniLines {
     return erased;
   }
 
+  void ReplaceSection(std::string_view section, const std::vector<std::string>& keys) {
+    auto at = std::min(FindSection(section), Lines.size());
+    EraseSection(section);
+    if (keys.empty()) return;
+    Append(at++, std::string("[").append(section).append("]"));
+    std::vector<std::string_view> written;
+    for (const auto& key : keys) {
+      if (std::ranges::any_of(written, [&](std::string_view w) { return SameName(w, key); }))
+        continue;
+      written.push_back(key);
+      Append(at++, key + "=");
+    }
+  }
+
   bool DeleteKey(std::string_view section, std::string_view key) {
     const auto header = FindSection(section);
     const auto found = header == NotFound ? NotFound : FindKey(header, key);
@@ -268,6 +282,13 @@ std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section)
 
 bool TIniFile::SectionExists(const std::string& section) const {
   return IniLines(FileName).FindSection(section) != NotFound;
+}
+
+void TIniFile::WriteSectionKeys(const std::string& section, const std::vector<std::string>& keys) {
+  if (!IsSafeSection(section) || !std::ranges::all_of(keys, IsSafeKey)) throw Refused(FileName);
+  IniLines lines(FileName);
+  lines.ReplaceSection(section, keys);
+  Store(lines, FileName);
 }
 
 void TIniFile::EraseSection(const std::string& section) {

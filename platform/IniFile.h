@@ -42,6 +42,11 @@ class TIniFile {
   // The section's entries as "key=value", in file order.
   std::vector<std::string> ReadSectionValues(const std::string& section) const;
   bool SectionExists(const std::string& section) const;
+  // Replaces every section of that name by one that holds the keys, each with
+  // an empty value and once (the first spelling wins), where the first such
+  // section stood or else at the end; no keys leave no section. One write:
+  // when any key would be refused, the file stays as it was.
+  void WriteSectionKeys(const std::string& section, const std::vector<std::string>& keys);
   // Removes every section of that name with all its lines. Like DeleteKey, it
   // writes only when there is something to remove and throws as the writes do.
   void EraseSection(const std::string& section);

@@ -1,0 +1,117 @@
+#include "Name.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <exception>
+
+#include "DialogLook.h"
+#include "IniFile.h"
+#include "LogError.h"
+#include "NameList.h"
+#include "Zazoza.h"
+
+TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
+  setObjectName("fmName");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(scores::DialogFont(11));
+  scores::UseInfoBackground(this);
+  setFixedSize(290, 136);
+
+  cbName = new QComboBox(this);
+  cbName->setObjectName("cbName");
+  cbName->setEditable(true);
+  // Enter answers Yes; it does not add the typed name to the list.
+  cbName->setInsertPolicy(QComboBox::NoInsert);
+  cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
+  cbName->setGeometry(8, 70, 274, 21);
+  btYes = new QPushButton("Yes", this);
+  btYes->setObjectName("btYes");
+  btYes->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+  btYes->setDefault(true);
+  btYes->setGeometry(120, 98, 72, 25);
+  btNo = new QPushButton("No", this);
+  btNo->setObjectName("btNo");
+  btNo->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+  btNo->setAutoDefault(false);
+  btNo->setGeometry(207, 98, 72, 25);
+  lbInfo = new QLabel("Info", this);
+  lbInfo->setObjectName("lbInfo");
+  lbInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lbInfo->setWordWrap(true);
+  lbInfo->setGeometry(0, 0, 290, 13);
+  setTabOrder(cbName, btYes);
+  setTabOrder(btYes, btNo);
+
+  // The user's edits and choices only: clearing and filling the list by code
+  // changes the box's text too.
+  connect(cbName->lineEdit(), &QLineEdit::textEdited, this, [this] { NamesChanged = true; });
+  connect(cbName, &QComboBox::activated, this, [this] { NamesChanged = true; });
+  connect(btYes, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btNo, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfmName::SetInfo(const std::string& text) { lbInfo->setText(QString::fromStdString(text)); }
+
+std::string TfmName::PlayerName() const { return cbName->currentText().toStdString(); }
+
+void TfmName::FormShow() {
+  const QString shown = cbName->currentText();
+  cbName->clear();
+  cbName->setEditText(shown);
+  QStringList keys;
+  for (const std::string& key : TIniFile(scores::SettingsFile()).ReadSection(scores::NamesSection))
+    keys.append(QString::fromStdString(key));
+  const QStringList names = scores::OfferedNames(keys);
+  cbName->addItems(names);
+  if (!names.isEmpty()) cbName->setCurrentIndex(0);
+  if (scores::TrimControl(cbName->currentText()).isEmpty())
+    cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
+  setWindowTitle(QString::fromStdString(SharedTexts::ProductTitle));
+
+  constexpr int gap = 5;
+  const int clientWidth = cbName->width() + 15 - 2 * scores::DialogBorder;
+  lbInfo->setGeometry(0, 0, clientWidth, lbInfo->heightForWidth(clientWidth));
+  cbName->move(gap, lbInfo->y() + lbInfo->height() + gap);
+  const int buttonTop = cbName->y() + cbName->height() + gap;
+  btNo->move(cbName->x() + cbName->width() - btNo->width(), buttonTop);
+  btYes->move(btNo->x() - gap - btYes->width(), buttonTop);
+  // The outer height counts the caption and both borders beside the 20 pixels.
+  setFixedSize(clientWidth,
+               lbInfo->height() + cbName->height() + btYes->height() + 20 - 2 * scores::DialogBorder);
+}
+
+void TfmName::FormClose() {
+  if (!NamesChanged) return;
+  QStringList offered;
+  for (int i = 0; i < cbName->count(); ++i) offered.append(cbName->itemText(i));
+  std::vector<std::string> keys;
+  for (const QString& name : scores::NamesToWrite(cbName->currentText(), offered))
+    keys.push_back(name.toStdString());
+  // The answer counts whatever becomes of the remembered names.
+  try {
+    TIniFile(scores::SettingsFile()).WriteSectionKeys(scores::NamesSection, keys);
+  } catch (const std::exception& e) {
+    LogError("TfmName::FormClose", e.what());
+  }
+}
+
+void TfmName::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    FormShow();
+    if (!PositionApplied) {
+      scores::CentreAt(this, scores::CentreOf(parentWidget()));
+      PositionApplied = true;
+    }
+  }
+  QDialog::showEvent(event);
+}
+
+void TfmName::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
