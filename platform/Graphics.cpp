@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -89,6 +90,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     if (Clipped) painter.setClipRegion(PlacedClip());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), from, area.translated(dx, dy));
+    painter.end();
+    Changed(area);
     return;
   }
   // An opaque target keeps its alpha byte set.
@@ -113,6 +116,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
                    }
                  }
                });
+  Changed(area);
 }
 
 void TCanvas::Draw(int x, int y, const TPicture* picture) {
@@ -122,6 +126,8 @@ void TCanvas::Draw(int x, int y, const TPicture* picture) {
     QPainter painter(Target);
     if (Clipped) painter.setClipRegion(PlacedClip());
     painter.drawImage(x, y, image);
+    painter.end();
+    Changed(QRect(x, y, image.width(), image.height()));
     return;
   }
   const quint32 setAlpha = Target->format() == QImage::Format_RGB32 ? Opaque : 0;
@@ -143,6 +149,7 @@ void TCanvas::Draw(int x, int y, const TPicture* picture) {
           }
         }
       });
+  Changed(area);
 }
 
 void TCanvas::FillRect(const TRect& rect, QRgb colour) {
@@ -150,6 +157,44 @@ void TCanvas::FillRect(const TRect& rect, QRgb colour) {
   QPainter painter(Target);
   if (Clipped) painter.setClipRegion(PlacedClip());
   painter.fillRect(ToQRect(rect), QColor::fromRgba(colour));
+  painter.end();
+  Changed(ToQRect(rect));
+}
+
+void TCanvas::FillRegion(const QRegion& region) {
+  if (!Target || Target->isNull() || region.isEmpty()) return;
+  QPainter painter(Target);
+  if (Clipped) painter.setClipRegion(PlacedClip());
+  for (const QRect& rect : region) painter.fillRect(rect, BrushColor);
+  painter.end();
+  Changed(region.boundingRect());
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  if (!Target || Target->isNull()) return;
+  const QString line = QString::fromStdString(text);
+  const QFontMetrics metrics(Font);
+  const QRect box(x, y, metrics.horizontalAdvance(line), metrics.height());
+  QPainter painter(Target);
+  if (Clipped) painter.setClipRegion(PlacedClip());
+  painter.fillRect(box, BrushColor);
+  painter.setFont(Font);
+  painter.setPen(FontColor);
+  painter.drawText(x, y + metrics.ascent(), line);
+  painter.end();
+  Changed(box);
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+  return QFontMetrics(Font).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(Font).height(); }
+
+void TCanvas::Changed(const QRect& area) const {
+  const QRect touched = area & Target->rect();
+  if (OnChange && !touched.isEmpty())
+    OnChange({touched.left(), touched.top(), touched.right() + 1, touched.bottom() + 1});
 }
 
 void TCanvas::SetClipPolygon(const TPoint* points, int count, TFillMode mode) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +48,21 @@ class TCanvas {
   // Draws the picture at (x, y) at its own size, blending by its alpha.
   void Draw(int x, int y, const TPicture* picture);
   void FillRect(const TRect& rect, QRgb colour);
+  // Fills the region with BrushColor.
+  void FillRegion(const QRegion& region);
+  // Writes the text with its top-left at (x, y) in Font and FontColor, on a
+  // box of BrushColor.
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
+
+  QColor BrushColor = Qt::white;
+  QFont Font;
+  QColor FontColor = Qt::black;
+
+  // Called after every drawing operation with the rectangle it may have
+  // changed; a window's canvas brings that part to the screen there.
+  std::function<void(const TRect&)> OnChange;
 
   // Polygon clip in canvas pixels until RemoveClip: the pixels of the
   // integer region that QRegion makes of the polygon under the fill rule.
@@ -67,6 +85,7 @@ class TCanvas {
   };
 
   const QRegion& ActiveRegion() const;
+  void Changed(const QRect& area) const;
   QRegion PlacedClip() const;
 
   QImage* Target;

@@ -1,0 +1,269 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
+
+#include "DisplayKeyboard.h"
+#include "KeyState.h"
+
+namespace platform {
+namespace {
+QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
+TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
+  switch (qt) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: button = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  // Everything visible comes from the canvas: no background is erased first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  WindowCanvas.OnChange = [this](const TRect& rect) { SurfaceChanged(rect); };
+  InstallDisplayKeyboard();
+}
+
+TForm::~TForm() {
+  for (TControl* control : ControlList) control->ParentForm = nullptr;
+}
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void TForm::SetClientSize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (Surface.width() != width || Surface.height() != height) {
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::black);
+    if (!Surface.isNull()) {
+      QPainter painter(&resized);
+      painter.drawImage(0, 0, Surface);
+    }
+    Surface = std::move(resized);
+  }
+  resize(width, height);
+  LostArea = QRegion(0, 0, width, height);
+  update();
+}
+
+void TForm::SetWindowRegion(const QRegion& region) {
+  if (region.isEmpty())
+    clearMask();
+  else
+    setMask(region);
+}
+
+TPoint TForm::ClientToScreen(TPoint point) const {
+  const QPoint p = mapToGlobal(QPoint(point.x, point.y));
+  return {p.x(), p.y()};
+}
+
+TPoint TForm::ScreenToClient(TPoint point) const {
+  const QPoint p = mapFromGlobal(QPoint(point.x, point.y));
+  return {p.x(), p.y()};
+}
+
+void TForm::Invalidate() {
+  LostArea = QRegion(rect());
+  update();
+}
+
+void TForm::Repaint() {
+  LostArea = QRegion(rect());
+  repaint();
+}
+
+TControl* TForm::ControlAtPos(TPoint point) const {
+  for (auto it = ControlList.rbegin(); it != ControlList.rend(); ++it) {
+    const TRect r = (*it)->BoundsRect();
+    if ((*it)->Visible() && point.x >= r.Left && point.x < r.Right && point.y >= r.Top && point.y < r.Bottom)
+      return *it;
+  }
+  return nullptr;
+}
+
+void TForm::SetFocus() {
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::Minimize() { showMinimized(); }
+
+void TForm::Restore() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+}
+
+void TForm::BringToFront() {
+  raise();
+  activateWindow();
+}
+
+void TForm::BeginWindowDrag() {
+  Capture = nullptr;
+  if (QWindow* window = windowHandle()) window->startSystemMove();
+}
+
+void TForm::MouseMessage(TMouseMessage message) {
+  TControl* target = Capture ? Capture : ControlAtPos(message.Pos);
+  if (!target) {
+    if (message.Kind == TMouseMessage::Down)
+      FormMouseDown(message.Button, message.Shift, message.Pos.x, message.Pos.y);
+    return;
+  }
+  message.Pos = {message.Pos.x - target->Left(), message.Pos.y - target->Top()};
+  target->Perform(message);
+}
+
+void TForm::FormPaint(const TRect&) {}
+void TForm::FormKeyDown(int&, TShiftState) {}
+void TForm::FormKeyUp(int&, TShiftState) {}
+void TForm::FormMouseDown(TMouseButton, TShiftState, int, int) { BeginWindowDrag(); }
+void TForm::FormCloseQuery(bool&) {}
+void TForm::FocusChanged(bool) {}
+void TForm::ActiveChanged(bool) {}
+
+void TForm::WndKeyDown(const TKeyMessage& message) {
+  int key = message.Key;
+  FormKeyDown(key, message.Shift);
+}
+
+void TForm::WndKeyUp(const TKeyMessage& message) {
+  int key = message.Key;
+  FormKeyUp(key, message.Shift);
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+  if (!LostArea.isEmpty()) {
+    const QRect clip = LostArea.boundingRect();
+    LostArea = QRegion();
+    Painting = true;
+    FormPaint(ToTRect(clip));
+    Painting = false;
+  }
+  QPainter painter(this);
+  for (const QRect& rect : event->region()) painter.drawImage(rect, Surface, rect);
+  for (TControl* control : ControlList) {
+    const QRect bounds = ToQRect(control->BoundsRect());
+    if (!control->Visible() || !bounds.intersects(event->rect())) continue;
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.setClipRect(0, 0, bounds.width(), bounds.height(), Qt::IntersectClip);
+    control->Paint(painter);
+    painter.restore();
+  }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  const TKeyMessage message{VirtualKeyOf(event->key(), event->modifiers()),
+                            ShiftStateOf(event->modifiers()), event->isAutoRepeat()};
+  SetKeyDown(message.Key, true);
+  WndKeyDown(message);
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* event) {
+  // The display's repeats come as release and press pairs: the key is still held.
+  if (event->isAutoRepeat()) return;
+  const TKeyMessage message{VirtualKeyOf(event->key(), event->modifiers()),
+                            ShiftStateOf(event->modifiers()), false};
+  SetKeyDown(message.Key, false);
+  WndKeyUp(message);
+}
+
+void TForm::PassMouse(QMouseEvent* event, TMouseMessage::TKind kind, TShiftState extra) {
+  TMouseMessage message;
+  message.Kind = kind;
+  if (kind != TMouseMessage::Move && !ButtonOf(event->button(), message.Button)) return;
+  message.Shift = ShiftStateOf(event->modifiers(), event->buttons()) | extra;
+  const QPoint pos = event->position().toPoint();
+  message.Pos = {pos.x(), pos.y()};
+  MouseMessage(message);
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) { PassMouse(event, TMouseMessage::Down, 0); }
+void TForm::mouseDoubleClickEvent(QMouseEvent* event) { PassMouse(event, TMouseMessage::Down, ssDouble); }
+void TForm::mouseMoveEvent(QMouseEvent* event) { PassMouse(event, TMouseMessage::Move, 0); }
+void TForm::mouseReleaseEvent(QMouseEvent* event) { PassMouse(event, TMouseMessage::Up, 0); }
+
+void TForm::focusInEvent(QFocusEvent*) { FocusChanged(true); }
+
+void TForm::focusOutEvent(QFocusEvent*) {
+  ClearKeyState();
+  FocusChanged(false);
+}
+
+void TForm::showEvent(QShowEvent*) { Invalidate(); }
+
+void TForm::hideEvent(QHideEvent*) {
+  ClearKeyState();
+  Capture = nullptr;
+}
+
+void TForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (!isActiveWindow()) ClearKeyState();
+    ActiveChanged(isActiveWindow());
+  } else if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) Invalidate();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const TControl* control = ControlAtPos({help->pos().x(), help->pos().y()});
+    if (control && control->ShowHint && !control->Hint.empty())
+      QToolTip::showText(help->globalPos(), QString::fromStdString(control->Hint), this,
+                         ToQRect(control->BoundsRect()));
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool TForm::focusNextPrevChild(bool) { return false; }
+
+void TForm::AddControl(TControl* control) { ControlList.push_back(control); }
+
+void TForm::RemoveControl(TControl* control) {
+  std::erase(ControlList, control);
+  if (Capture == control) Capture = nullptr;
+  if (control->Visible()) InvalidateArea(ToQRect(control->BoundsRect()));
+}
+
+void TForm::RepaintArea(const QRect& area) {
+  if (Painting)
+    update(area);
+  else if (isVisible())
+    repaint(area);
+}
+
+void TForm::InvalidateArea(const QRect& area) { update(area); }
+
+void TForm::SurfaceChanged(const TRect& rect) { RepaintArea(ToQRect(rect)); }
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <string>
+#include <vector>
+
+#include "Form.h"
+#include "KeyState.h"
+
+namespace {
+using namespace platform;
+
+// A control that writes down what reaches it.
+class Probe : public TControl {
+ public:
+  Probe(TForm* form, std::string name, std::vector<std::string>& log, TRect bounds)
+      : TControl(form), Name(std::move(name)), Log(log) {
+    SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  }
+  void Paint(QPainter&) override {}
+
+ protected:
+  void MouseDown(TMouseButton, TShiftState shift, int x, int y) override {
+    Log.push_back(Name + (shift & ssDouble ? " double " : " down ") + Place(x, y));
+  }
+  void MouseMove(TShiftState, int x, int y) override { Log.push_back(Name + " move " + Place(x, y)); }
+  void MouseUp(TMouseButton, TShiftState, int x, int y) override { Log.push_back(Name + " up " + Place(x, y)); }
+  void Click() override { Log.push_back(Name + " click"); }
+
+ private:
+  static std::string Place(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+  std::string Name;
+  std::vector<std::string>& Log;
+};
+
+class ProbeForm : public TForm {
+ public:
+  std::vector<std::string> Log;
+  std::vector<TRect> Paints;
+  std::vector<TKeyMessage> Keys;
+  std::vector<int> KeyUps;
+
+ protected:
+  void FormPaint(const TRect& clip) override { Paints.push_back(clip); }
+  void FormMouseDown(TMouseButton, TShiftState, int x, int y) override {
+    Log.push_back("form down " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void WndKeyDown(const TKeyMessage& message) override { Keys.push_back(message); }
+  void WndKeyUp(const TKeyMessage& message) override { KeyUps.push_back(message.Key); }
+};
+
+TMouseMessage Mouse(TMouseMessage::TKind kind, int x, int y, TShiftState shift = 0) {
+  TMouseMessage message;
+  message.Kind = kind;
+  message.Shift = shift;
+  message.Pos = {x, y};
+  return message;
+}
+
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override { form.SetClientSize(200, 100); }
+  ProbeForm form;
+};
+
+TEST_F(FormTest, APressGoesToTheTopmostVisibleControlAndTheReleaseFollowsIt) {
+  Probe below(&form, "below", form.Log, {0, 0, 100, 100});
+  Probe above(&form, "above", form.Log, {50, 0, 150, 100});
+  Probe hidden(&form, "hidden", form.Log, {60, 0, 200, 100});
+  hidden.Hide();
+  form.MouseMessage(Mouse(TMouseMessage::Down, 70, 10));
+  form.MouseMessage(Mouse(TMouseMessage::Move, 20, 10));
+  form.MouseMessage(Mouse(TMouseMessage::Up, 70, 20));
+  form.MouseMessage(Mouse(TMouseMessage::Down, 40, 10));
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"above down 20,10", "above move -30,10", "above click",
+                                                 "above up 20,20", "below down 40,10"}));
+}
+
+TEST_F(FormTest, AReleaseOutsideThePressedControlDoesNotClick) {
+  Probe button(&form, "button", form.Log, {10, 10, 30, 30});
+  form.MouseMessage(Mouse(TMouseMessage::Down, 15, 15));
+  form.MouseMessage(Mouse(TMouseMessage::Up, 31, 15));
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"button down 5,5", "button up 21,5"}));
+  EXPECT_EQ(form.CaptureControl(), nullptr);
+}
+
+TEST_F(FormTest, TheSecondPressOfADoubleClickGivesNoClick) {
+  Probe button(&form, "button", form.Log, {10, 10, 30, 30});
+  form.MouseMessage(Mouse(TMouseMessage::Down, 15, 15));
+  form.MouseMessage(Mouse(TMouseMessage::Up, 15, 15));
+  form.MouseMessage(Mouse(TMouseMessage::Down, 15, 15, ssDouble));
+  form.MouseMessage(Mouse(TMouseMessage::Up, 15, 15));
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"button down 5,5", "button click", "button up 5,5",
+                                                 "button double 5,5", "button up 5,5"}));
+}
+
+TEST_F(FormTest, APressOnNoControlIsTheFormsOwn) {
+  Probe hidden(&form, "hidden", form.Log, {0, 0, 200, 100});
+  hidden.Hide();
+  form.MouseMessage(Mouse(TMouseMessage::Down, 5, 6));
+  form.MouseMessage(Mouse(TMouseMessage::Up, 5, 6));
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"form down 5,6"}));
+}
+
+TEST_F(FormTest, ControlsStayInCreationOrderAndLeaveTheListWhenDeleted) {
+  auto first = std::make_unique<Probe>(&form, "first", form.Log, TRect{0, 0, 10, 10});
+  Probe second(&form, "second", form.Log, {0, 0, 10, 10});
+  EXPECT_EQ(form.Controls(), (std::vector<TControl*>{first.get(), &second}));
+  form.MouseMessage(Mouse(TMouseMessage::Down, 1, 1));
+  second.Hide();
+  EXPECT_EQ(form.CaptureControl(), nullptr);
+  first.reset();
+  EXPECT_EQ(form.Controls(), (std::vector<TControl*>{&second}));
+}
+
+TEST_F(FormTest, OnlyLostContentRunsFormPaint) {
+  form.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form.Paints, (std::vector<TRect>{{0, 0, 200, 100}}));
+  Probe control(&form, "control", form.Log, {0, 0, 10, 10});
+  form.Canvas()->FillRect({0, 0, 50, 50}, qRgb(1, 2, 3));
+  control.Repaint();
+  form.update();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Paints.size(), 1u);
+  EXPECT_EQ(form.grab().toImage().pixel(20, 20), qRgb(1, 2, 3));  // the canvas is on the screen
+  form.Invalidate();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Paints.size(), 2u);
+  form.hide();
+}
+
+TEST_F(FormTest, KeysArriveAsVirtualKeysAndRepeatedReleasesAreNoReleases) {
+  ClearKeyState();
+  auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat) {
+    QKeyEvent event(type, key, modifiers, QString(), repeat);
+    QCoreApplication::sendEvent(&form, &event);
+  };
+  send(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false);
+  send(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, true);
+  send(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, true);
+  EXPECT_TRUE(GetAsyncKeyState(VK_SPACE) & 0x8000);
+  send(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, false);
+  EXPECT_FALSE(GetAsyncKeyState(VK_SPACE) & 0x8000);
+  send(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, false);
+  send(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, false);
+  send(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, false);
+  ASSERT_EQ(form.Keys.size(), 5u);
+  EXPECT_FALSE(form.Keys[0].Repeat);
+  EXPECT_TRUE(form.Keys[1].Repeat);
+  EXPECT_EQ(form.Keys[3].Key, VK_TAB);
+  EXPECT_EQ(form.Keys[3].Shift, ssShift);
+  EXPECT_EQ(form.Keys[4].Key, 0x62);
+  EXPECT_EQ(form.KeyUps, (std::vector<int>{VK_SPACE}));
+}
+
+TEST_F(FormTest, LosingTheKeyboardForgetsHeldKeys) {
+  SetKeyDown(VK_F12, true);
+  QFocusEvent out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(&form, &out);
+  EXPECT_FALSE(GetAsyncKeyState(VK_F12) & 0x8000);
+  form.show();
+  SetKeyDown(VK_F12, true);
+  form.hide();
+  EXPECT_FALSE(GetAsyncKeyState(VK_F12) & 0x8000);
+}
+
+}  // namespace
