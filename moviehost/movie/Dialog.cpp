@@ -27,7 +27,7 @@ TSymbol DialogSymbol(QSizeF size, std::string title) {
   };
   // The title bar: pressing it drags the dialog, kept wholly on the stage.
   dialog.Placements.push_back({"_title", "title", 1, QPointF(0, 0), 1, 1, [size](TClip& bar) {
-                                 bar.SetScale(size.width(), 100);
+                                 bar.SetScale(size.width() * 100, 100);
                                  bar.OnPress = [&bar, size] {
                                    const TClipRef dialog = bar.Parent()->shared_from_this();
                                    const QSizeF stage(bar.Stage().Size());

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "AppFolder.h"
+#include "MainWindow.h"
+#include "SaveFile.h"
+#include "Shell.h"
+#include "ZolmPlayer.h"
+
+namespace {
+
+int Count(const std::vector<std::string>& commands, const std::string& command) {
+  return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+}
+
+int SoundsOf(const ZolmPlayer& zolm, const std::string& file) {
+  return static_cast<int>(std::count_if(zolm.Sounds.begin(), zolm.Sounds.end(),
+                                        [&](const ZolmPlayer::Sound& sound) { return sound.File == file; }));
+}
+
+// Shoots, at angles sweeping across the field, until the game ends.
+void PlayToTheEnd(ZolmPlayer& zolm) {
+  zolm.Step();
+  for (int shot = 0; shot < 500 && !zolm.Root().vGameEnded; ++shot) {
+    zolm.Click(QPoint(60 + (shot * 97) % 500, 300));
+    ASSERT_GE(zolm.StepUntilIdle(), 0) << "shot " << shot;
+  }
+  ASSERT_TRUE(zolm.Root().vGameEnded);
+}
+
+TEST(ZolmGameTest, AWholeGameIsPlayedToItsEndAndOkStartsTheNext) {
+  ZolmPlayer zolm(11);
+  zolm.StartUp();
+  PlayToTheEnd(zolm);
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmBangAll);  // lost: the balls explode one by one
+  EXPECT_TRUE(zolm.Root().vDialog);
+  EXPECT_EQ(SoundsOf(zolm, "go.wav"), 1);
+  EXPECT_GT(SoundsOf(zolm, "bang.wav"), 0);
+  EXPECT_GT(zolm.Root().vSC, 0);
+  // Each 107 is followed by a 108; the start and the end of the game send one more each.
+  EXPECT_EQ(Count(zolm.Commands, "107") + 2, Count(zolm.Commands, "108"));
+  const TClipRef dialog = zolm.Clip("wgo");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(QPointF(dialog->X(), dialog->Y()), QPointF(250, 175));  // centred
+  EXPECT_EQ(zolm.Clip("wgo.sTotal.d0")->CurrentFrame() - 1, static_cast<int>(zolm.Root().vSC) % 10);
+
+  zolm.Step(400);  // the board explodes; a finished game is never shot at again
+  zolm.Click(QPoint(296, 300));
+  zolm.Step();
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmBangAll);
+
+  zolm.Click(QPoint(400, 395));  // OK
+  EXPECT_EQ(zolm.Clip("wgo"), nullptr);
+  EXPECT_FALSE(zolm.Root().vDialog);
+  EXPECT_FALSE(zolm.Root().vGameEnded);
+  EXPECT_EQ(zolm.Root().vSC, 0);
+  EXPECT_EQ(SoundsOf(zolm, "down.wav"), 1);
+}
+
+TEST(ZolmGameTest, TheDialogsTitleBarDragsItWithinTheStage) {
+  // One shot into the gap between two balls of its colour clears the board.
+  std::string board(zolm::cCells, '0');
+  board[zolm::CellIndex(1, 8)] = board[zolm::CellIndex(1, 10)] = '1';
+  ZolmPlayer zolm(12, {{"vZolm", board}});
+  zolm.StartUp();
+  zolm.Step();
+  zolm.Click(QPoint(296, 300));
+  ASSERT_GE(zolm.StepUntilIdle(), 0);
+  for (int frame = 0; frame < 100 && !zolm.Clip("wgo"); ++frame) zolm.Step();
+  const TClipRef dialog = zolm.Clip("wgo");
+  ASSERT_NE(dialog, nullptr);
+  zolm.MoveTo(QPoint(300, 190));
+  zolm.Player->MouseDown(QPoint(300, 190));
+  zolm.MoveTo(QPoint(310, 200));
+  EXPECT_EQ(QPointF(dialog->X(), dialog->Y()), QPointF(260, 185));
+  zolm.MoveTo(QPoint(-400, -400));
+  EXPECT_EQ(QPointF(dialog->X(), dialog->Y()), QPointF(0, 0));
+  zolm.MoveTo(QPoint(2000, 2000));
+  EXPECT_EQ(QPointF(dialog->X(), dialog->Y()), QPointF(500, 350));
+  zolm.Player->MouseUp(QPoint(2000, 2000));
+  zolm.MoveTo(QPoint(300, 300));
+  EXPECT_EQ(QPointF(dialog->X(), dialog->Y()), QPointF(500, 350));
+}
+
+TEST(ZolmButtonsTest, PointingAtAWindowButtonHoldsTheSparkle) {
+  ZolmPlayer zolm(13);
+  zolm.StartUp();
+  zolm.Step();
+  zolm.MoveTo(QPoint(632, 80));
+  EXPECT_EQ(zolm.Root().vFPS, 1000);
+  zolm.MoveTo(QPoint(300, 300));
+  EXPECT_EQ(zolm.Root().vFPS, 0);
+}
+
+struct ButtonCase {
+  const char* Name;
+  QPoint At;
+  const char* Command;  // sent on release; empty: none
+  bool Clicks;          // the click sound
+};
+
+class ZolmWindowButtonTest : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ZolmWindowButtonTest, ActsOnReleaseWithItsSound) {
+  ZolmPlayer zolm(14);
+  platform::SetShellOpenHandler([](const std::string&) { return true; });
+  zolm.StartUp();
+  zolm.StepUntilIdle();
+  zolm.Commands.clear();
+  zolm.Sounds.clear();
+  zolm.MoveTo(GetParam().At);
+  zolm.Player->MouseDown(GetParam().At);
+  EXPECT_EQ(Count(zolm.Commands, "100") + Count(zolm.Commands, "101") + Count(zolm.Commands, "102") +
+                Count(zolm.Commands, "103"),
+            0);
+  zolm.Player->MouseUp(GetParam().At);
+  if (*GetParam().Command) EXPECT_EQ(Count(zolm.Commands, GetParam().Command), 1);
+  EXPECT_EQ(SoundsOf(zolm, "down.wav"), GetParam().Clicks ? 1 : 0);
+  platform::SetShellOpenHandler(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ZolmWindowButtonTest,
+                         testing::Values(ButtonCase{"Close", {784, 16}, "100", false},
+                                         ButtonCase{"Minimise", {758, 16}, "101", false},
+                                         ButtonCase{"Grow", {732, 16}, "102", false},
+                                         ButtonCase{"Shrink", {706, 16}, "103", false},
+                                         ButtonCase{"NewGame", {632, 80}, "108", true},
+                                         ButtonCase{"MoreGames", {752, 144}, "", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ZolmButtonsTest, CloseAndShrinkDoNothingWhileABallFlies) {
+  ZolmPlayer zolm(15);
+  zolm.StartUp();
+  zolm.StepUntilIdle();
+  zolm.Click(QPoint(296, 300));
+  zolm.Step(3);
+  ASSERT_EQ(zolm.Root().vCC, zolm::cmBM);
+  zolm.Click(QPoint(784, 16));
+  zolm.Click(QPoint(706, 16));
+  EXPECT_EQ(Count(zolm.Commands, "100") + Count(zolm.Commands, "103"), 0);
+}
+
+TEST(ZolmButtonsTest, CloseAfterANameEntryStartsANewGameBeforePacking) {
+  ZolmPlayer zolm(16);
+  zolm.StartUp();
+  zolm.StepUntilIdle();
+  zolm.Root().vRestart = true;
+  zolm.Root().vSC = 900;
+  zolm.Click(QPoint(784, 16));
+  EXPECT_EQ(Count(zolm.Commands, "100"), 1);
+  EXPECT_EQ(zolm.Root().vSC, 0);
+  EXPECT_EQ(zolm.Player->GetVariable("vSC"), "0");
+  EXPECT_EQ(zolm.Player->GetVariable("vZolm").size(), 323u);
+  EXPECT_EQ(zolm.Player->GetVariable("vTS").size(), 90u);  // 30 empty entries: "|0|" each
+}
+
+// Through the host window: the close button saves, and the next start
+// resumes the board and the score exactly.
+class ZolmSaveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    platform::SetDataFolderForTests(Folder.path().toStdString());
+  }
+  void TearDown() override { platform::SetDataFolderForTests(""); }
+
+  struct Window {
+    ManualFrameClock* Clock;
+    TZolmMovie* Movie;
+    std::unique_ptr<TfmMain> Form;
+  };
+
+  static Window Open(std::uint32_t seed) {
+    auto clock = std::make_unique<ManualFrameClock>();
+    auto movie = std::make_unique<TZolmMovie>(seed);
+    Window window{clock.get(), movie.get(), nullptr};
+    window.Form = std::make_unique<TfmMain>(std::move(movie), std::move(clock));
+    window.Form->show();
+    window.Clock->Step(40);
+    QApplication::processEvents();
+    return window;
+  }
+
+  // A stage point in the player's own pixels.
+  static QPoint At(const TfmMain& form, QPointF stage) {
+    const double scale = std::min(form.width() / 800.0, form.height() / 600.0);
+    return QPoint(static_cast<int>((form.width() - 800 * scale) / 2 + stage.x() * scale),
+                  static_cast<int>((form.height() - 600 * scale) / 2 + stage.y() * scale));
+  }
+
+  QTemporaryDir Folder;
+};
+
+TEST_F(ZolmSaveTest, TheCloseButtonSavesAndTheNextStartResumesBoardAndScore) {
+  std::string board;
+  double score = 0;
+  {
+    Window first = Open(17);
+    first.Clock->Step();
+    for (int shot = 0; shot < 8; ++shot) {
+      const QPoint aim = At(*first.Form, QPointF(80 + shot * 60, 300));
+      first.Form->sf->MouseMove(aim);
+      first.Form->sf->MouseDown(aim);
+      first.Form->sf->MouseUp(aim);
+      for (int frame = 0; frame < 2000 && first.Movie->Root().vCC != zolm::cmNothing; ++frame) first.Clock->Step();
+    }
+    ASSERT_FALSE(first.Movie->Root().vGameEnded);
+    const QPoint close = At(*first.Form, QPointF(784, 16));
+    first.Form->sf->MouseMove(close);
+    first.Form->sf->MouseDown(close);
+    first.Form->sf->MouseUp(close);
+    QApplication::processEvents();
+    EXPECT_FALSE(first.Form->isVisible());
+    board = first.Movie->Root().vZolm;
+    score = first.Movie->Root().vSC;
+  }
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(SaveFilePath())));
+  ASSERT_EQ(board.size(), 323u);
+
+  Window second = Open(18);
+  std::string resumed;
+  for (const zolm::Cell& cell : second.Movie->Root().BB) resumed += static_cast<char>('0' + cell.COL);
+  EXPECT_EQ(resumed, board);
+  EXPECT_EQ(second.Movie->Root().vSC, score);
+  EXPECT_GT(score, 0);
+}
+
+}  // namespace
