@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CellArt.h"
+#include "Palette.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ struct CellPicture {
 constexpr QSize ClassicSize(20, 20), HexSize(30, 27), TriangleSize(25, 29);
 constexpr int TriangleCellHeight = TriangleSize.height() - 1;
 
-const QColor Sapphire(46, 112, 214), Ruby(206, 52, 78), Jade(30, 170, 126);
-const QColor Well(30, 38, 56), Gold(246, 190, 40);
+using palette::Gold, palette::Jade, palette::Ruby, palette::Sapphire, palette::Well;
 
 }  // namespace
 

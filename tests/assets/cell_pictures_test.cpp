@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPointF>
-#include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
+
+#include "Outline.h"
 
 namespace {
 
@@ -14,9 +12,7 @@ QImage Load(const std::string& name) {
       QString::fromStdString(std::string(QUORVANA_CELL_PICTURES_DIR) + "/" + name + ".png"));
 }
 
-// The outlines the boards clip their cells to, in picture pixels.
-using Outline = std::vector<QPointF>;
-
+// The outlines the boards clip their cells to.
 Outline Hexagon(int cw, int ch) {
   const double a = cw / 4, b = (3 * cw) / 4 + 1, m = ch / 2;
   return {{a, 0}, {b, 0}, {double(cw), m}, {b, double(ch)}, {a, double(ch)}, {0, m}};
@@ -27,24 +23,6 @@ const Outline RightPointing = {
     {0, 0}, {0, TriangleCellHeight}, {TriangleWidth, TriangleCellHeight / 2}};
 const Outline LeftPointing = {
     {-2, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
-
-// Signed distance from a convex outline: positive inside, negative outside.
-double DepthInside(const Outline& outline, QPointF p) {
-  QPointF centre;
-  for (const auto& c : outline) centre += c;
-  centre /= static_cast<double>(outline.size());
-  double depth = 1e9;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    auto side = [&](QPointF q) {
-      return (d.x() * (q.y() - a.y()) - d.y() * (q.x() - a.x())) / length;
-    };
-    depth = std::min(depth, side(centre) > 0 ? side(p) : -side(p));
-  }
-  return depth;
-}
 
 struct PictureCase {
   const char* name;
