@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Form.h"
+#include "support/MouseMessages.h"
 #include "KeyState.h"
 
 namespace {
@@ -50,14 +51,6 @@ class ProbeForm : public TForm {
   void WndKeyDown(const TKeyMessage& message) override { Keys.push_back(message); }
   void WndKeyUp(const TKeyMessage& message) override { KeyUps.push_back(message.Key); }
 };
-
-TMouseMessage Mouse(TMouseMessage::TKind kind, int x, int y, TShiftState shift = 0) {
-  TMouseMessage message;
-  message.Kind = kind;
-  message.Shift = shift;
-  message.Pos = {x, y};
-  return message;
-}
 
 class FormTest : public testing::Test {
  protected:
