@@ -20,7 +20,8 @@ class Probe : public TControl {
       : TControl(form), Name(std::move(name)), Log(log) {
     SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   }
-  void Paint(QPainter&) override {}
+  void Paint(QPainter&) override { ++Paints; }
+  int Paints = 0;
 
  protected:
   void MouseDown(TMouseButton, TShiftState shift, int x, int y) override {
@@ -122,6 +123,18 @@ TEST_F(FormTest, OnlyLostContentRunsFormPaint) {
   form.Invalidate();
   QCoreApplication::processEvents();
   EXPECT_EQ(form.Paints.size(), 2u);
+  form.hide();
+}
+
+TEST_F(FormTest, CanvasDrawingReachesTheScreenAtOnceUnderTheControls) {
+  form.show();
+  QCoreApplication::processEvents();
+  Probe control(&form, "control", form.Log, {0, 0, 10, 10});
+  QCoreApplication::processEvents();
+  const int before = control.Paints;
+  form.Canvas()->FillRect({5, 5, 20, 20}, qRgb(1, 2, 3));
+  EXPECT_EQ(control.Paints, before + 1);
+  EXPECT_EQ(form.Paints.size(), 1u);
   form.hide();
 }
 
