@@ -38,8 +38,11 @@ void TStringGrid::SetRowCount(int count) {
 void TStringGrid::SetFixedRows(int count) {
   if (count < 0 || count >= RowCount()) return;
   Fixed = count;
-  Current = std::max(Current, Fixed);
   UpdateScrollBars();
+  if (Current < Fixed) {
+    Current = Fixed;
+    emit Click();
+  }
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {

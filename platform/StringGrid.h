@@ -39,7 +39,8 @@ class TStringGrid : public QAbstractScrollArea {
   int RowCount() const { return static_cast<int>(Cells.size()); }
   void SetRowCount(int count);
   int FixedRows() const { return Fixed; }
-  // Ignored unless fewer than RowCount().
+  // Ignored unless fewer than RowCount(). A current row that becomes fixed
+  // moves to the first row below, which raises Click.
   void SetFixedRows(int count);
 
   int DefaultRowHeight() const { return DefaultHeight; }

@@ -69,6 +69,41 @@ TEST_F(IniWriteTest, EraseSectionRemovesEverySectionOfThatName) {
   EXPECT_EQ(Ini.ReadSection("Names"), std::vector<std::string>{"C"});
 }
 
+struct SectionKeysCase {
+  const char* name;
+  std::string before;
+  std::vector<std::string> keys;
+  std::string after;
+};
+
+class WriteSectionKeysTest : public testing::TestWithParam<SectionKeysCase>, protected IniFixture {};
+
+TEST_P(WriteSectionKeysTest, ReplacesTheSectionInOneWrite) {
+  const auto& c = GetParam();
+  SetContent(c.before);
+  Ini.WriteSectionKeys("Names", c.keys);
+  EXPECT_EQ(Content(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteSectionKeysTest,
+    testing::Values(
+        SectionKeysCase{"InPlace", "[A]\nx=1\n[Names]\nC=\nA=\n[B]\ny=2\n", {"A", "C"},
+                        "[A]\nx=1\n[Names]\nA=\nC=\n[B]\ny=2\n"},
+        SectionKeysCase{"EveryCopyGoes", "[names]\nA=\n[B]\ny=2\n[NAMES]\nB=\n", {"Z"},
+                        "[Names]\nZ=\n[B]\ny=2\n"},
+        SectionKeysCase{"AtTheEnd", "[A]\r\nx=1", {"Z"}, "[A]\r\nx=1\r\n[Names]\r\nZ=\r\n"},
+        SectionKeysCase{"OnceEach", "", {"Bob", "bob", "Ann"}, "[Names]\nBob=\nAnn=\n"},
+        SectionKeysCase{"NoKeysNoSection", "[Names]\nA=\n[B]\ny=2\n", {}, "[B]\ny=2\n"}));
+
+TEST_F(IniWriteTest, WriteSectionKeysRefusesBeforeTouchingTheFile) {
+  const std::string before = "[Names]\nC=\nA=\n";
+  SetContent(before);
+  for (const std::string bad : {"x=y", "[x", ";x", "a\nb", " "})
+    EXPECT_THROW(Ini.WriteSectionKeys("Names", {"Good", bad}), EIniFileException) << bad;
+  EXPECT_EQ(Content(), before);
+}
+
 TEST_F(IniWriteTest, DeleteKeyRemovesOneLine) {
   SetContent("[A]\nk=1\r\nj=2\n[B]\nk=3\n");
   Ini.DeleteKey("a", "K");

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <QDir>
+#include <memory>
+
+#include "DialogTestSupport.h"
+#include "IniFile.h"
+#include "Name.h"
+#include "NameList.h"
+
+namespace scores {
+namespace {
+
+struct OfferCase {
+  QStringList keys;
+  QStringList offered;
+};
+
+class OfferedNamesTest : public testing::TestWithParam<OfferCase> {};
+
+TEST_P(OfferedNamesTest, KeepTheSectionsOrderOnce) {
+  EXPECT_EQ(OfferedNames(GetParam().keys), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, OfferedNamesTest,
+    testing::Values(OfferCase{{}, {}}, OfferCase{{"C", "A", "B"}, {"C", "A", "B"}},
+                    OfferCase{{"Eve  ", "Bob"}, {"Eve", "Bob"}},
+                    OfferCase{{"Ann", "Bob", "ann"}, {"Bob", "ann"}},
+                    OfferCase{{"Bob", "bob ", " "}, {"bob"}}));
+
+TEST(OfferedNames, AreBounded) {
+  QStringList keys;
+  for (int i = 0; i < 100; ++i) keys << QString::number(i);
+  EXPECT_EQ(OfferedNames(keys).size(), MaxRememberedNames);
+  EXPECT_EQ(OfferedNames(keys).front(), "0");
+}
+
+struct CleanCase {
+  QString name;
+  QString clean;
+};
+
+class CleanNameTest : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(CleanNameTest, LeavesAKeyTheSettingsFileAccepts) {
+  const QString clean = CleanName(GetParam().name);
+  EXPECT_EQ(clean, GetParam().clean);
+  if (!clean.isEmpty()) {
+    QTemporaryDir folder;
+    TIniFile ini(folder.path().toStdString() + "/x.ini");
+    EXPECT_NO_THROW(ini.WriteSectionKeys("Names", {clean.toStdString()}));
+    EXPECT_EQ(ini.ReadSection("Names"), std::vector<std::string>{clean.toStdString()});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CleanNameTest,
+    testing::Values(CleanCase{"Anna", "Anna"}, CleanCase{"a=b", "a"}, CleanCase{"=x", ""},
+                    CleanCase{"[Names]", "Names]"}, CleanCase{";x", "x"}, CleanCase{" ; [x y", "x y"},
+                    CleanCase{"a\tb\nc", "abc"}, CleanCase{QString("a") + QChar(0) + "b", "ab"},
+                    CleanCase{"Bartholomew Longname the Third", "Bartholomew Longnam"},
+                    CleanCase{"Eighteen characte s", "Eighteen characte s"},
+                    CleanCase{"Eighteen character ", "Eighteen character"},
+                    CleanCase{QString::fromUtf8("Zo\u00eb"), QString::fromUtf8("Zo\u00eb")}));
+
+TEST(NamesToWrite, CurrentFirstThenTheOthersOnce) {
+  EXPECT_EQ(NamesToWrite("B ", {"C", "A", "b"}), (QStringList{"B", "C", "A"}));
+  EXPECT_EQ(NamesToWrite("x=1", {"x", "y"}), (QStringList{"x", "y"}));
+  EXPECT_EQ(NamesToWrite("  ", {"y"}), QStringList{"y"});
+}
+
+class NameDialogTest : public test::DialogTest {
+ protected:
+  void Open(const std::string& ini) {
+    WriteIni(ini);
+    Dialog = std::make_unique<TfmName>(nullptr);
+    Dialog->show();
+  }
+  std::vector<std::string> Names() const { return TIniFile(IniPath()).ReadSection("Names"); }
+  QComboBox* Box() { return Part<QComboBox>(Dialog.get(), "cbName"); }
+  void Type(const QString& text) {
+    Box()->lineEdit()->selectAll();
+    QTest::keyClicks(Box()->lineEdit(), text);
+  }
+  void Answer(const char* button) { Part<QPushButton>(Dialog.get(), button)->click(); }
+
+  std::unique_ptr<TfmName> Dialog;
+};
+
+TEST_F(NameDialogTest, FirstGameOffersNonameAndWritesNothingUntouched) {
+  Open("");
+  EXPECT_EQ(Box()->count(), 0);
+  EXPECT_EQ(Dialog->PlayerName(), "Noname");
+  EXPECT_EQ(Dialog->windowTitle(), "Quorvana v2.2");
+  Answer("btYes");
+  EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(IniPath())));
+}
+
+TEST_F(NameDialogTest, OffersTheLastNameFirst) {
+  Open("[Names]\nC=\nA=\nB=\n");
+  EXPECT_EQ(Dialog->PlayerName(), "C");
+  EXPECT_EQ(Box()->count(), 3);
+  Answer("btNo");
+  EXPECT_EQ(Dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"C", "A", "B"})) << "untouched: not rewritten";
+}
+
+TEST_F(NameDialogTest, PickedNameGoesFirst) {
+  Open("[Names]\nC=\nA=\nB=\n");
+  Pick(Box(), 2);
+  Answer("btYes");
+  EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog->PlayerName(), "B");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"B", "C", "A"}));
+}
+
+TEST_F(NameDialogTest, TypedNameIsRememberedAfterNoToo) {
+  Open("[Common]\nGameType=2\n[Names]\nC=\nA=\n[StartUp]\nDoNotShow=1\n");
+  Type("Dan  ");
+  Answer("btNo");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Dan", "C", "A"}));
+  EXPECT_EQ(TIniFile(IniPath()).ReadString("StartUp", "DoNotShow", ""), "1");
+  EXPECT_EQ(TIniFile(IniPath()).ReadString("Common", "GameType", ""), "2");
+
+  Dialog->show();
+  EXPECT_EQ(Dialog->PlayerName(), "Dan");
+  Answer("btYes");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Dan", "C", "A"})) << "changed once, rewritten on every close";
+}
+
+class HostileNameTest : public NameDialogTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HostileNameTest, KeepsTheRememberedNamesAndTheAnswer) {
+  Open("[Names]\nC=\nA=\n");
+  Type(GetParam());
+  Answer("btYes");
+  EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog->PlayerName(), GetParam()) << "the score gets the name as typed";
+  const std::vector<std::string> names = Names();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"C", "A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
+                         testing::Values("x=y", "=", "[Names]", ";comment", "[", "a]b[c"));
+
+TEST_F(NameDialogTest, UnwritableSettingsStillAnswer) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(IniPath())));
+  Open("");
+  Type("Dan");
+  Answer("btYes");
+  EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog->PlayerName(), "Dan");
+}
+
+TEST_F(NameDialogTest, LongTextMakesTheDialogTaller) {
+  Dialog = std::make_unique<TfmName>(nullptr);
+  Dialog->SetInfo("Game over! Your score is 17");
+  Dialog->show();
+  const int oneLine = Dialog->height();
+  Dialog->hide();
+  Dialog->SetInfo("Game over! Your score is 17\nTo save the result enter your name and press button "
+                  "\"Yes\". To save the result enter your name and press button \"Yes\".");
+  Dialog->show();
+  EXPECT_GT(Dialog->height(), oneLine);
+  const auto* yes = Part<QPushButton>(Dialog.get(), "btYes");
+  EXPECT_EQ(Dialog->height() - (yes->y() + yes->height()), 4);
+}
+
+}  // namespace
+}  // namespace scores
