@@ -239,7 +239,7 @@ QImage TitleBee() {
       painter.drawPolygon(FlatHexagon(QRectF(at, QSizeF(cell, cell * 0.87))));
     }
   painter.restore();
-  PaintGloss(painter, QPolygonF(plate.adjusted(20, 0, -60, -30)), 0.35);
+  PaintGloss(painter, Corners(plate.adjusted(20, 0, -60, -30)), 0.35);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(palette::Brown, 2));
   painter.drawPath(platePath);
@@ -278,7 +278,7 @@ QImage TitleBee() {
     QColor gem;
     QPointF at;
   } cells[] = {
-      {{20, 20}, QPolygonF(QRectF(0, 0, 20, 20)), palette::Sapphire, {320, 10}},
+      {{20, 20}, Corners(QRectF(0, 0, 20, 20)), palette::Sapphire, {320, 10}},
       {{30, 27}, FlatHexagon(QRectF(0, 0, 30, 27)), palette::Ruby, {332, 36}},
       {{25, 29}, QPolygonF{{0, 0}, {0, 28}, {25, 14}}, palette::Jade, {316, 64}},
   };

@@ -41,6 +41,8 @@ QPainterPath PathOf(const QPolygonF& polygon) {
   return path;
 }
 
+QPolygonF Corners(const QRectF& r) { return {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}; }
+
 QPolygonF FlatHexagon(const QRectF& r) {
   const double q = r.width() / 4, m = r.top() + r.height() / 2;
   return {{r.left() + q, r.top()},     {r.right() - q, r.top()},    {r.right(), m},

@@ -18,6 +18,8 @@ QPointF OutwardNormal(QPointF a, QPointF b, QPointF centre);
 // The polygon with every edge moved inwards by depth (convex polygons only).
 QPolygonF Inset(const QPolygonF& polygon, double depth);
 QPainterPath PathOf(const QPolygonF& polygon);
+// The four corners of a rectangle (QPolygonF's own conversion repeats the first).
+QPolygonF Corners(const QRectF& r);
 // A flat-topped hexagon through the given bounds: corners at a quarter and
 // three quarters of the width, and at half the height.
 QPolygonF FlatHexagon(const QRectF& bounds);

@@ -99,7 +99,7 @@ std::vector<QPolygonF> PieceCells(Geometry geometry, int cellsPerPiece, QRectF r
                                 five = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}};
       const double top = cellsPerPiece == 4 ? (room.height() - 2 * s) / 2 : (room.height() - 3 * s) / 2;
       for (const QPoint c : cellsPerPiece == 4 ? four : five)
-        cells.push_back(QPolygonF(QRectF(o + QPointF(c.x() * s, top + c.y() * s), QSizeF(s, s))));
+        cells.push_back(Corners(QRectF(o + QPointF(c.x() * s, top + c.y() * s), QSizeF(s, s))));
       break;
     }
     case Geometry::Hexagon: {
@@ -173,8 +173,8 @@ QImage GameTypeStrip(Geometry geometry, int cellsPerPiece) {
     outline.addRoundedRect(box, 3, 3);
     const QColor base = Mix(palette::HoneyLight, palette::Amber, press);
     painter.setPen(QPen(palette::Brown, 1.0));
-    painter.setBrush(press < 0.5 ? LitGradient(QPolygonF(box), base.lighter(118), base.darker(106))
-                                 : LitGradient(QPolygonF(box), base.darker(125), base.lighter(108)));
+    painter.setBrush(press < 0.5 ? LitGradient(Corners(box), base.lighter(118), base.darker(106))
+                                 : LitGradient(Corners(box), base.darker(125), base.lighter(108)));
     painter.drawPath(outline);
     // The inner edge: a highlight on the lit side when up, a shadow when down.
     painter.setBrush(Qt::NoBrush);

@@ -76,7 +76,7 @@ QImage DroplaIcon(int side) {
   } gems[] = {
       {{84, 56, 60, 54}, FlatHexagon(QRectF(0, 0, 60, 54)), palette::Ruby},
       {{130, 82, 60, 54}, FlatHexagon(QRectF(0, 0, 60, 54)), palette::Ruby},
-      {{62, 140, 56, 56}, QPolygonF(QRectF(0, 0, 56, 56)), palette::Sapphire},
+      {{62, 140, 56, 56}, Corners(QRectF(0, 0, 56, 56)), palette::Sapphire},
       {{140, 146, 50, 58}, QPolygonF{{0, 0}, {0, 58}, {50, 29}}, palette::Jade},
   };
   for (const auto& g : gems)
@@ -141,7 +141,7 @@ QImage StatusIcon(int index) {
     default: {  // a box, with a red tick when the row is checked
       const QRectF box(1.5, 1.5, 13, 13);
       p.setPen(QPen(QColor(110, 110, 110), 1));
-      p.setBrush(LitGradient(QPolygonF(box), QColor(255, 255, 255), QColor(222, 222, 222)));
+      p.setBrush(LitGradient(Corners(box), QColor(255, 255, 255), QColor(222, 222, 222)));
       p.drawRoundedRect(box, 2, 2);
       if (index == 3) {
         QPainterPath tick;
@@ -202,7 +202,7 @@ QImage WingedEnvelopeGlyph() {
   }
   const QRectF letter(6.5, 6, 12.5, 9.5);
   p.setPen(QPen(palette::Brown, 0.9));
-  p.setBrush(LitGradient(QPolygonF(letter), palette::Wax, palette::HoneyLight));
+  p.setBrush(LitGradient(Corners(letter), palette::Wax, palette::HoneyLight));
   p.drawRect(letter);
   QPainterPath flap;
   flap.moveTo(letter.topLeft());
