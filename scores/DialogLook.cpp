@@ -12,13 +12,6 @@ namespace scores {
 
 std::string SettingsFile() { return platform::DataFolder() + SharedTexts::IniFileName; }
 
-QFont DialogFont(int pixelSize, bool bold) {
-  QFont font("Liberation Sans");
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
 void UseInfoBackground(QWidget* dialog) {
   QPalette palette = dialog->palette();
   palette.setColor(QPalette::Window, InfoBackground);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QRect>
 #include <string>
 
 class QWidget;
 
-// What the three dialogs of Dropla share: their colour, their font and the
-// arithmetic of their fixed dialog frame.
+// What the three dialogs of Dropla share: their colour, their settings file
+// and the arithmetic of their fixed dialog frame.
 namespace scores {
 
 // The system's tooltip background, the dialogs' face.
@@ -19,9 +18,6 @@ inline constexpr int DialogBorder = 3;
 
 // "dropla.ini" in the data folder, which the options and the names are kept in.
 std::string SettingsFile();
-
-// "MS Sans Serif" and "Arial" are Liberation Sans here.
-QFont DialogFont(int pixelSize, bool bold = false);
 
 // Paints the dialog's face, and so its labels, check boxes and group boxes, in InfoBackground.
 void UseInfoBackground(QWidget* dialog);

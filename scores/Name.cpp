@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "DialogLook.h"
+#include "Fonts.h"
 #include "IniFile.h"
 #include "LogError.h"
 #include "NameList.h"
@@ -18,7 +19,7 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmName");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(scores::DialogFont(11));
+  setFont(platform::MakeFont("MS Sans Serif", -11));
   scores::UseInfoBackground(this);
   setFixedSize(290, 136);
 

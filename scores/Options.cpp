@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "DialogLook.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "Zazoza.h"
 
@@ -81,17 +82,17 @@ TfmOptions::TfmOptions(QWidget* mainWindow) : QDialog(mainWindow) {
   setWindowTitle("Game options");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(scores::DialogFont(11));
+  setFont(platform::MakeFont("MS Sans Serif", -11));
   scores::UseInfoBackground(this);
   setFixedSize(318, 333);
 
   QFrame* panel1 = Panel(this, {0, 0, 318, 37});
   auto* label4 = new QLabel("Game type", panel1);
-  label4->setFont(scores::DialogFont(16, true));
+  label4->setFont(platform::MakeFont("Arial", -16, platform::fsBold));
   label4->setGeometry(8, 8, 100, 21);
   cbGameType = List(panel1, "cbGameType", {GameNames[0], GameNames[1], GameNames[2], GameNames[3],
                                             GameNames[4], GameNames[5]});
-  cbGameType->setFont(scores::DialogFont(16, true));
+  cbGameType->setFont(platform::MakeFont("Arial", -16, platform::fsBold));
   cbGameType->setGeometry(112, 5, 198, 27);
 
   rgTournament = RadioGroup(this, "rgTournament", "Tournament", {"Internet tournament ", "Training"},

@@ -11,6 +11,7 @@
 #include "AddScore.h"
 #include "CodePage.h"
 #include "DialogLook.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "RecordDateText.h"
 #include "ScoreFile.h"
@@ -53,7 +54,7 @@ QPushButton* SortButton(QWidget* parent, const char* name, const char* caption, 
   button->setObjectName(name);
   button->setToolTip(hint);
   button->setAutoDefault(false);
-  button->setFont(scores::DialogFont(11));
+  button->setFont(platform::MakeFont("MS Sans Serif", -11));
   QPalette red = button->palette();
   red.setColor(QPalette::ButtonText, Qt::red);
   button->setPalette(red);
@@ -76,25 +77,23 @@ TfmScore::TfmScore(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmScore");
   setWindowTitle("Score table");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(scores::DialogFont(10));
+  setFont(platform::MakeFont("MS Sans Serif", -10));
   scores::UseInfoBackground(this);
   setFixedSize(391, 305);
 
   btDel = BottomButton(this, "btDel", "Delete checked", ":/dropla/btDel.png", {5, 262, 116, 27});
   Label2 = new QLabel("Game", this);
-  Label2->setFont(scores::DialogFont(11, true));
+  Label2->setFont(platform::MakeFont("Arial", -11, platform::fsBold));
   Label2->setGeometry(11, 4, 32, 14);
   cbGame = new QComboBox(this);
   cbGame->setObjectName("cbGame");
   for (const char* name : GameNames) cbGame->addItem(name);
-  cbGame->setFont(scores::DialogFont(15));
+  cbGame->setFont(platform::MakeFont("MS Sans Serif", -15));
   cbGame->setGeometry(50, 0, 341, 24);
   cbSelectAll = new QCheckBox("Check all records", this);
   cbSelectAll->setObjectName("cbSelectAll");
   cbSelectAll->setToolTip("Click for select/unselect all records");
-  QFont underlined = scores::DialogFont(11);
-  underlined.setUnderline(true);
-  cbSelectAll->setFont(underlined);
+  cbSelectAll->setFont(platform::MakeFont("MS Sans Serif", -11, platform::fsUnderline));
   cbSelectAll->setGeometry(4, 242, 109, 19);
   btInternet =
       BottomButton(this, "btInternet", "Publish best", ":/dropla/btInternet.png", {137, 262, 116, 27});
@@ -112,7 +111,7 @@ TfmScore::TfmScore(QWidget* mainWindow) : QDialog(mainWindow) {
   const int designWidths[] = {14, 30, 62, 82, 198};
   for (int c = 0; c < 5; ++c) LB->SetColWidth(c, designWidths[c]);
   LB->Color = LB->FixedColor = scores::InfoBackground;
-  LB->setFont(scores::DialogFont(9));
+  LB->setFont(platform::MakeFont("MS Sans Serif", -9));
   btSortScore = SortButton(this, "btSortScore", "Score", "Sort by score", {60, 26, 61, 20});
   btSortDate = SortButton(this, "btSortDate", "Date", "Sort by date", {123, 26, 82, 20});
   btSortName = SortButton(this, "btSortName", "Name", "Sort by name", {206, 26, 168, 20});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "Mouse.h"
 #include "ScoreTestSupport.h"
@@ -19,7 +20,11 @@ inline void EnsureApplication() {
   static int argc = 1;
   static char name[] = "score_dialog_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication* const app = new QApplication(argc, argv);
+  static QApplication* const app = [] {
+    auto* created = new QApplication(argc, argv);
+    platform::InstallFontSubstitutes();
+    return created;
+  }();
   (void)app;
 }
 
