@@ -24,15 +24,15 @@ QImage Background() {
     for (int row = -1; row * h < size.height() + h; ++row) {
       const QPointF at(col * w * 0.75, row * h + (col % 2 ? h / 2 : 0));
       const QPolygonF cell = FlatHexagon(QRectF(at, QSizeF(w, h)));
-      const QPolygonF inner = Inset(cell, 2.2);
+      const QPolygonF inner = Inset(cell, 2.6);
       for (qsizetype i = 0; i < cell.size(); ++i) {
         const auto j = (i + 1) % cell.size();
         const double lit = Dot(OutwardNormal(cell[i], cell[j], Centre(cell)), TowardsLight);
-        const QColor edge = lit > 0 ? QColor(255, 255, 245, 90) : QColor(200, 140, 40, 55);
-        painter.setPen(QPen(edge, 1.3));
+        const QColor edge = lit > 0 ? QColor(255, 255, 248, 110) : QColor(196, 130, 30, 60);
+        painter.setPen(QPen(edge, 2.0));
         painter.drawLine(inner[i], inner[j]);
       }
-      painter.setPen(QPen(QColor(214, 160, 70, 70), 1.0));
+      painter.setPen(QPen(QColor(214, 158, 64, 66), 2.2));
       painter.setBrush(Qt::NoBrush);
       painter.drawPolygon(cell);
     }

@@ -183,26 +183,20 @@ void PaintBody(QPainter& painter) {
   PaintEyeWhites(painter);
 }
 
-QImage Finished(QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
-
 }  // namespace
 
 QImage BeeFace() {
-  QImage image = Transparent(QSize(150, 150));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(150, 150));
+  QPainter& painter = canvas.Painter;
   PaintBody(painter);
-  painter.end();
-  return Finished(image);
+  return canvas.Done();
 }
 
 QImage Pupil() {
-  QImage image = Transparent(QSize(14, 14));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(14, 14));
+  QPainter& painter = canvas.Painter;
   PaintPupil(painter, QPointF(7, 7));
-  painter.end();
-  return Finished(image);
+  return canvas.Done();
 }
 
 void PaintBee(QPainter& painter, QPointF lookAt) {
@@ -211,10 +205,16 @@ void PaintBee(QPainter& painter, QPointF lookAt) {
   PaintPupil(painter, AimedPupil(RightEye, lookAt));
 }
 
+QImage HelpBee() {
+  Canvas canvas(QSize(150, 150));
+  QPainter& painter = canvas.Painter;
+  PaintBee(painter, QPointF(40, 60));
+  return canvas.Done();
+}
+
 QImage TitleBee() {
-  QImage image = Transparent(QSize(372, 100));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(372, 100));
+  QPainter& painter = canvas.Painter;
   painter.setRenderHint(QPainter::TextAntialiasing);
 
   // A honey-coloured plate with a faint honeycomb.
@@ -283,6 +283,5 @@ QImage TitleBee() {
       {{25, 29}, QPolygonF{{0, 0}, {0, 28}, {25, 14}}, palette::Jade, {316, 64}},
   };
   for (const auto& c : cells) painter.drawImage(c.at, PaintCell(c.size, c.outline, CellLook::Filled, c.gem));
-  painter.end();
-  return Finished(image);
+  return canvas.Done();
 }

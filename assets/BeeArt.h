@@ -13,5 +13,8 @@ QImage Pupil();              // 14 x 14, for either eye
 // that box (for pictures that show the bee still).
 void PaintBee(QPainter& painter, QPointF lookAt);
 
+// The bee with its pupils, looking at the reader, 150 x 150.
+QImage HelpBee();
+
 // The start-up window's picture: the bee and the game's name, 372 x 100.
 QImage TitleBee();

@@ -86,8 +86,19 @@ void PaintGloss(QPainter& painter, const QPolygonF& face, double strength) {
   painter.restore();
 }
 
-QImage Transparent(QSize size) {
+namespace {
+QImage Cleared(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
+}
+}  // namespace
+
+Canvas::Canvas(QSize size) : Image(Cleared(size)), Painter(&Image) {
+  Painter.setRenderHint(QPainter::Antialiasing);
+}
+
+QImage Canvas::Done() {
+  Painter.end();
+  return Image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -34,5 +34,11 @@ QLinearGradient LitGradient(const QPolygonF& polygon, QColor bright, QColor dim)
 // A white sheen on the lit side of the face, clipped to it.
 void PaintGloss(QPainter& painter, const QPolygonF& face, double strength);
 
-// A transparent picture to paint on, antialiased.
-QImage Transparent(QSize size);
+// A transparent picture being painted, antialiased; Done ends the painting
+// and hands the picture over.
+struct Canvas {
+  explicit Canvas(QSize size);
+  QImage Done();
+  QImage Image;
+  QPainter Painter;
+};

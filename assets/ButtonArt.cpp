@@ -67,9 +67,8 @@ void PaintFace(QPainter& painter, const QPolygonF& outline, double press, double
 }
 
 QImage Strip(int frames, int frameWidth, int height, auto paintFrame) {
-  QImage image = Transparent(QSize(frames * frameWidth, height));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(frames * frameWidth, height));
+  QPainter& painter = canvas.Painter;
   for (int i = 0; i < frames; ++i) {
     painter.save();
     painter.translate(i * frameWidth, 0);
@@ -77,8 +76,7 @@ QImage Strip(int frames, int frameWidth, int height, auto paintFrame) {
     paintFrame(painter, static_cast<double>(i) / (frames - 1));
     painter.restore();
   }
-  painter.end();
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return canvas.Done();
 }
 
 // A small gem cell of the piece on a game-type button.
@@ -189,9 +187,8 @@ QImage GameTypeStrip(Geometry geometry, int cellsPerPiece) {
 }
 
 QImage TitleButton(const QPainterPath& glyph, QColor base) {
-  QImage image = Transparent(QSize(16, 16));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(16, 16));
+  QPainter& painter = canvas.Painter;
   const QPolygonF outline = FlatHexagon(QRectF(0.5, 1.5, 15, 13));
   const QPolygonF face = Inset(outline, 1.6);
   PaintRim(painter, outline, face, base, true, 70);
@@ -204,14 +201,12 @@ QImage TitleButton(const QPainterPath& glyph, QColor base) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(palette::DarkBrown);
   painter.drawPath(PlaceGlyph(glyph, QRectF(3.5, 3.5, 9, 9)));
-  painter.end();
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return canvas.Done();
 }
 
 QImage FileButton(const TwoTone& picture, int side, QColor body, QColor detail) {
-  QImage image = Transparent(QSize(side, side));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  Canvas canvas(QSize(side, side));
+  QPainter& painter = canvas.Painter;
   const QRectF box(0, 0, side, side);
   const double pen = side >= 20 ? 1.1 : 0.9;
   for (const auto& [path, colour] : {std::pair{PlaceGlyph(picture.Body, box), body},
@@ -224,6 +219,5 @@ QImage FileButton(const TwoTone& picture, int side, QColor body, QColor detail) 
     painter.setBrush(light);
     painter.drawPath(path);
   }
-  painter.end();
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return canvas.Done();
 }

@@ -78,7 +78,9 @@ QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor bas
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double bevel = std::clamp(std::min(size.width(), size.height()) / 8.0, 2.0, 3.5);
+    // The board's cells are at most 30 pixels; larger ones (icons) keep the proportions.
+    const double side = std::min(size.width(), size.height());
+    const double bevel = std::max(side / 8.0, 2.0);
     switch (look) {
       case CellLook::Filled:
         PaintFilled(painter, outline, base, bevel);
@@ -92,7 +94,7 @@ QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor bas
     }
     // A crisp, dark edge just inside the outline.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(base.darker(look == CellLook::Empty ? 150 : 260), 2.0));
+    painter.setPen(QPen(base.darker(look == CellLook::Empty ? 150 : 260), std::max(side / 14, 2.0)));
     painter.drawPolygon(outline);
     // Cut everything to the outline: outside it the cell is fully transparent.
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

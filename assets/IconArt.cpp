@@ -13,18 +13,6 @@
 
 namespace {
 
-struct Canvas {
-  explicit Canvas(QSize size) : Image(Transparent(size)), Painter(&Image) {
-    Painter.setRenderHint(QPainter::Antialiasing);
-  }
-  QImage Done() {
-    Painter.end();
-    return Image.convertToFormat(QImage::Format_ARGB32);
-  }
-  QImage Image;
-  QPainter Painter;
-};
-
 void PaintBall(QPainter& painter, QPointF centre, double radius, QColor colour) {
   QRadialGradient shine(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
   shine.setColorAt(0, colour.lighter(175));

@@ -10,6 +10,7 @@
 
 #include "Background.h"
 #include "BeeArt.h"
+#include "Bevel.h"
 #include "ButtonArt.h"
 #include "Glyphs.h"
 #include "IconArt.h"
@@ -58,6 +59,32 @@ std::vector<Picture> Pictures() {
   return all;
 }
 
+QImage FirstFrame(const QImage& strip, int frames) {
+  return strip.copy(0, 0, strip.width() / frames, strip.height());
+}
+
+// The help window shows the buttons as they stand up, and the bee.
+std::vector<Picture> HelpPictures() {
+  std::vector<Picture> all = {
+      {"help/New", [] { return FirstFrame(CommandButtonStrip(NewGameGlyph(), 45), 4); }},
+      {"help/Options", [] { return FirstFrame(CommandButtonStrip(OptionsGlyph(), 44), 4); }},
+      {"help/Score", [] { return FirstFrame(CommandButtonStrip(ScoreGlyph(), 44), 4); }},
+      {"help/Sound", [] { return FirstFrame(CommandButtonStrip(SoundGlyph(), 44), 4); }},
+      {"help/Pause", [] { return FirstFrame(CommandButtonStrip(PauseGlyph(), 44), 4); }},
+      {"help/Drop", [] { return FirstFrame(CommandButtonStrip(DropGlyph(), 44), 4); }},
+      {"help/Bee", HelpBee},
+  };
+  const std::pair<Geometry, int> types[] = {{Geometry::Hexagon, 4}, {Geometry::Square, 4}, {Geometry::Triangle, 4},
+                                            {Geometry::Hexagon, 5}, {Geometry::Square, 5}, {Geometry::Triangle, 5}};
+  all.push_back({"help/GameTypes", [=] {
+                   Canvas row(QSize(6 * 21 - 2, 20));
+                   for (int i = 0; i < 6; ++i)
+                     row.Painter.drawImage(i * 21, 0, FirstFrame(GameTypeStrip(types[i].first, types[i].second), 3));
+                   return row.Done();
+                 }});
+  return all;
+}
+
 bool Write(const QImage& image, const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name + ".png");
   if (image.save(path, "PNG")) return true;
@@ -76,12 +103,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir pictures(QString::fromLocal8Bit(argv[1])), icons(QString::fromLocal8Bit(argv[2]));
-  if (!pictures.mkpath(".") || !icons.mkpath(".")) {
+  if (!pictures.mkpath("help") || !icons.mkpath(".")) {
     std::fprintf(stderr, "cannot create the output folders\n");
     return 1;
   }
-  for (const auto& picture : Pictures())
-    if (!Write(picture.Paint(), pictures, picture.Name)) return 1;
+  for (const auto& list : {Pictures(), HelpPictures()})
+    for (const auto& picture : list)
+      if (!Write(picture.Paint(), pictures, picture.Name)) return 1;
   if (!Write(DroplaIcon(256), icons, "dropla") || !Write(ZolmIcon(256), icons, "zolm")) return 1;
   return 0;
 }

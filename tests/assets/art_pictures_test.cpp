@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,20 @@ TEST(Bee, HasTheWhitesOfItsEyesWhereThePupilsMove) {
     for (const QPoint p : {eye.center(), eye.center() + QPoint(0, 9), eye.center() - QPoint(0, 9)})
       EXPECT_GT(qGray(bee.pixel(p)), 200) << p.x() << "," << p.y();
   }
+}
+
+// The help window shows the game's own pictures; each one it names must be there.
+TEST(Help, ShowsOnlyPicturesThatExist) {
+  QFile file(QUORVANA_HELP_FILE);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(file.readAll());
+  const QRegularExpression picture(R"re(src="qrc(:/dropla/[^"]+)")re");
+  int count = 0;
+  for (const auto& match : picture.globalMatch(help)) {
+    EXPECT_FALSE(QImage(match.captured(1)).isNull()) << match.captured(1).toStdString();
+    ++count;
+  }
+  EXPECT_GT(count, 0);
 }
 
 }  // namespace
