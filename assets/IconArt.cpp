@@ -176,19 +176,19 @@ QImage ScissorsGlyph() {
 QImage WingedEnvelopeGlyph() {
   Canvas c(QSize(20, 20));
   auto& p = c.Painter;
-  // The wing on the left, feathers trailing back.
-  for (int i = 0; i < 3; ++i) {
+  // The wing at the letter's back: three feathers sweeping back and up.
+  for (int i = 2; i >= 0; --i) {
+    const double y = 8.4 + i * 3.2, reach = 7.0 - i * 1.8;
     QPainterPath feather;
-    const double y = 6.0 + i * 2.6;
-    feather.moveTo(8, y + 1.5);
-    feather.quadTo(3.5, y - 1.5 + i * 0.4, 0.6 + i * 0.9, y - 0.5 + i * 0.9);
-    feather.quadTo(4, y + 2.4, 8, y + 3.6);
-    feather.closeSubpath();
-    p.setPen(QPen(QColor(90, 120, 160), 0.6));
-    p.setBrush(QColor(235, 244, 255));
+    feather.moveTo(9, y);
+    feather.quadTo(9 - reach * 0.6, y, 9 - reach, y - 2.4 + i * 0.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(50, 80, 130), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(feather);
+    p.setPen(QPen(QColor(250, 252, 255), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(feather);
   }
-  const QRectF letter(6.5, 6, 12.5, 9.5);
+  const QRectF letter(7, 7, 12.5, 9.5);
   p.setPen(QPen(palette::Brown, 0.9));
   p.setBrush(LitGradient(Corners(letter), palette::Wax, palette::HoneyLight));
   p.drawRect(letter);
