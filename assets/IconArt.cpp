@@ -29,7 +29,7 @@ void PaintBall(QPainter& painter, QPointF centre, double radius, QColor colour) 
 QPainterPath Sun(QPointF c, double core, double ray, int rays) {
   QPainterPath sun;
   for (int i = 0; i < rays; ++i) {
-    const double a = i * 2 * std::numbers::pi / rays, half = std::numbers::pi / rays * 0.55;
+    const double a = i * 2 * std::numbers::pi / rays, half = std::numbers::pi / rays * 0.8;
     QPolygonF spike{c + QPointF(std::cos(a - half), std::sin(a - half)) * (core * 0.9),
                     c + QPointF(std::cos(a), std::sin(a)) * ray,
                     c + QPointF(std::cos(a + half), std::sin(a + half)) * (core * 0.9)};
@@ -62,10 +62,10 @@ QImage DroplaIcon(int side) {
     QPolygonF outline;
     QColor gem;
   } gems[] = {
-      {{84, 56, 60, 54}, FlatHexagon(QRectF(0, 0, 60, 54)), palette::Ruby},
-      {{130, 82, 60, 54}, FlatHexagon(QRectF(0, 0, 60, 54)), palette::Ruby},
-      {{62, 140, 56, 56}, Corners(QRectF(0, 0, 56, 56)), palette::Sapphire},
-      {{140, 146, 50, 58}, QPolygonF{{0, 0}, {0, 58}, {50, 29}}, palette::Jade},
+      {{66, 48, 72, 64}, FlatHexagon(QRectF(0, 0, 72, 64)), palette::Ruby},
+      {{122, 80, 72, 64}, FlatHexagon(QRectF(0, 0, 72, 64)), palette::Ruby},
+      {{52, 136, 66, 66}, Corners(QRectF(0, 0, 66, 66)), palette::Sapphire},
+      {{134, 146, 62, 70}, QPolygonF{{0, 0}, {0, 70}, {62, 35}}, palette::Jade},
   };
   for (const auto& g : gems)
     p.drawImage(g.box.topLeft(), PaintCell(g.box.size().toSize(), g.outline, CellLook::Filled, g.gem));
@@ -115,8 +115,8 @@ QImage StatusIcon(int index) {
     case 1:    // not yet published: a dark cyan sun with dark rays
     case 2: {  // published: the same sun with light rays
       const QPointF centre(8, 8);
-      p.setPen(QPen(QColor(0, 50, 60), 0.7));
-      p.setBrush(index == 1 ? QColor(0, 70, 80) : QColor(190, 250, 255));
+      p.setPen(QPen(index == 1 ? QColor(0, 40, 48) : QColor(0, 120, 130), 0.5));
+      p.setBrush(index == 1 ? QColor(0, 62, 72) : QColor(200, 255, 255));
       p.drawPath(Sun(centre, 4.6, 8.0, 8));
       QRadialGradient core(centre + QPointF(-1.3, -1.3), 5);
       core.setColorAt(0, QColor(90, 210, 215));
