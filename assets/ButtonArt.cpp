@@ -86,18 +86,17 @@ void PaintMiniCell(QPainter& painter, const QPolygonF& cell, QColor base) {
   painter.drawPolygon(cell);
 }
 
+// The cells of a small piece, centred in room.
 std::vector<QPolygonF> PieceCells(Geometry geometry, int cellsPerPiece, QRectF room) {
   std::vector<QPolygonF> cells;
-  const QPointF o = room.topLeft();
   switch (geometry) {
     case Geometry::Square: {
       // A T of four, a cross of five.
       const double s = room.width() / 3;
       const std::vector<QPoint> four = {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
                                 five = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}};
-      const double top = cellsPerPiece == 4 ? (room.height() - 2 * s) / 2 : (room.height() - 3 * s) / 2;
       for (const QPoint c : cellsPerPiece == 4 ? four : five)
-        cells.push_back(Corners(QRectF(o + QPointF(c.x() * s, top + c.y() * s), QSizeF(s, s))));
+        cells.push_back(Corners(QRectF(c.x() * s, c.y() * s, s, s)));
       break;
     }
     case Geometry::Hexagon: {
@@ -105,36 +104,32 @@ std::vector<QPolygonF> PieceCells(Geometry geometry, int cellsPerPiece, QRectF r
       const double w = room.width() / 2.5, h = w * 0.87;
       const std::vector<QPoint> four = {{0, 0}, {1, 0}, {2, 0}, {1, 1}},
                                 five = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, -1}};
-      const double rows = cellsPerPiece == 4 ? 2 : 3;
-      const double top = (room.height() - (rows - 0.5) * h) / 2 + (cellsPerPiece == 4 ? 0 : h) - h / 2 * 0;
-      for (const QPoint c : cellsPerPiece == 4 ? four : five) {
-        const QPointF at = o + QPointF(c.x() * w * 0.75, top + c.y() * h + (c.x() % 2 ? h / 2 : 0));
-        cells.push_back(FlatHexagon(QRectF(at, QSizeF(w, h))));
-      }
+      for (const QPoint c : cellsPerPiece == 4 ? four : five)
+        cells.push_back(FlatHexagon(QRectF(c.x() * w * 0.75, c.y() * h + (c.x() % 2 ? h / 2 : 0), w, h)));
       break;
     }
     case Geometry::Triangle: {
       // Triangles with an upright side: a large triangle of four, a strip of five.
       if (cellsPerPiece == 4) {
         const double w = room.width() / 2, h = room.height() / 2;
-        cells = {QPolygonF{o, o + QPointF(0, h), o + QPointF(w, h / 2)},
-                 QPolygonF{o + QPointF(0, h), o + QPointF(0, 2 * h), o + QPointF(w, 1.5 * h)},
-                 QPolygonF{o + QPointF(w, h / 2), o + QPointF(w, 1.5 * h), o + QPointF(0, h)},
-                 QPolygonF{o + QPointF(w, h / 2), o + QPointF(w, 1.5 * h), o + QPointF(2 * w, h)}};
+        cells = {QPolygonF{{0, 0}, {0, h}, {w, h / 2}}, QPolygonF{{0, h}, {0, 2 * h}, {w, 1.5 * h}},
+                 QPolygonF{{w, h / 2}, {w, 1.5 * h}, {0, h}}, QPolygonF{{w, h / 2}, {w, 1.5 * h}, {2 * w, h}}};
       } else {
         const double h = room.height() / 3, w = std::min(room.width(), h * 1.6);
-        const QPointF s = o + QPointF((room.width() - w) / 2, 0);
         for (int i = 0; i < 5; ++i) {
           const double y = i * h / 2;
           if (i % 2 == 0)
-            cells.push_back(QPolygonF{s + QPointF(0, y), s + QPointF(0, y + h), s + QPointF(w, y + h / 2)});
+            cells.push_back(QPolygonF{{0, y}, {0, y + h}, {w, y + h / 2}});
           else
-            cells.push_back(QPolygonF{s + QPointF(w, y), s + QPointF(w, y + h), s + QPointF(0, y + h / 2)});
+            cells.push_back(QPolygonF{{w, y}, {w, y + h}, {0, y + h / 2}});
         }
       }
       break;
     }
   }
+  QRectF bounds;
+  for (const auto& cell : cells) bounds = bounds.united(cell.boundingRect());
+  for (auto& cell : cells) cell.translate(room.center() - bounds.center());
   return cells;
 }
 

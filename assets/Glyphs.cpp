@@ -74,7 +74,6 @@ QPainterPath ScoreGlyph() {
   cup.cubicTo(18, 10, 16.5, 14, 12, 14.5);
   cup.cubicTo(7.5, 14, 6, 10, 6, 3);
   cup.closeSubpath();
-  QPainterPath handles;
   QPainterPath left, right;
   left.moveTo(6.5, 5.2);
   left.cubicTo(1.2, 4.6, 2.4, 11.5, 7.6, 10.6);
