@@ -2,25 +2,17 @@
 
 #include <climits>
 #include <cstdint>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "BoardSizes.h"
+#include "DamagedSavedGames.h"
 #include "GameState.h"
 #include "SavedGame.h"
 #include "SavedGameSample.h"
 #include "SettingsFolder.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-void PutInt(Bytes& bytes, std::size_t at, std::int32_t value) {
-  for (std::size_t i = 0; i < 4; ++i)
-    bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-}
 
 TEST(SavedGameTest, WritesTheHeaderOffsetsAndGridByteForByte) {
   const Bytes bytes = EncodeSavedGame(ClassicSample());
@@ -77,12 +69,6 @@ TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
   }
 }
 
-struct BadCase {
-  const char* name;
-  std::function<void(Bytes&)> damage;
-};
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
-
 class SavedGameRejectsTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(SavedGameRejectsTest, DamagedFileIsNoSavedGame) {
@@ -91,59 +77,9 @@ TEST_P(SavedGameRejectsTest, DamagedFileIsNoSavedGame) {
   EXPECT_FALSE(DecodeSavedGame(bytes));
 }
 
-// Room for counts that ask for more bytes than the sample holds, so that only
-// the count itself is at fault.
-void Pad(Bytes& bytes) { bytes.resize(bytes.size() + 100, 0); }
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedGameRejectsTest,
-    testing::Values(BadCase{"Empty", [](Bytes& b) { b.clear(); }},
-                    BadCase{"TruncatedInVersion", [](Bytes& b) { b.resize(3); }},
-                    BadCase{"TruncatedInHeader", [](Bytes& b) { b.resize(60); }},
-                    BadCase{"HeaderOneByteShort", [](Bytes& b) { b.resize(100); }},
-                    BadCase{"HeaderOnly", [](Bytes& b) { b.resize(101); }},
-                    BadCase{"TruncatedInOffsets", [](Bytes& b) { b.resize(105); }},
-                    BadCase{"GridOneByteShort", [](Bytes& b) { b.pop_back(); }},
-                    BadCase{"VersionFlipped", [](Bytes& b) { b[0] ^= 1; }},
-                    BadCase{"VersionHighByte", [](Bytes& b) { b[3] = 0x80; }},
-                    BadCase{"RemovedHeaderByte", [](Bytes& b) { b.erase(b.begin() + 8); }},
-                    BadCase{"RemovedGridByte", [](Bytes& b) { b.erase(b.begin() + 150); }},
-                    BadCase{"ColumnsOverMaximum",
-                            [](Bytes& b) {
-                              PutInt(b, 16, 26);
-                              Pad(b);
-                            }},
-                    BadCase{"NoRows", [](Bytes& b) { PutInt(b, 20, 0); }},
-                    BadCase{"NegativeColumns", [](Bytes& b) { PutInt(b, 16, -10); }},
-                    BadCase{"HugeColumnsAndRows",
-                            [](Bytes& b) {
-                              PutInt(b, 16, INT_MAX);
-                              PutInt(b, 20, INT_MAX);
-                            }},
-                    BadCase{"GridOfTheSmallSize",
-                            [](Bytes& b) {
-                              PutInt(b, 12, 0);
-                              Pad(b);
-                            }},
-                    BadCase{"GridOfAnotherGeometry",
-                            [](Bytes& b) {
-                              PutInt(b, 8, 4);
-                              Pad(b);
-                            }},
-                    BadCase{"CellsPerPieceEleven",
-                            [](Bytes& b) {
-                              PutInt(b, 57, 11);
-                              Pad(b);
-                            }},
-                    BadCase{"CellsPerPieceMinusOne", [](Bytes& b) { PutInt(b, 57, -1); }},
-                    BadCase{"CellsPerPieceMakesTheLengthNegative",
-                            [](Bytes& b) { PutInt(b, 57, -1000); }},
-                    BadCase{"CellsPerPieceHuge",
-                            [](Bytes& b) {
-                              PutInt(b, 57, INT_MAX);
-                              Pad(b);
-                            }},
-                    BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }}),
+    testing::ValuesIn(DamagedSavedGames()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedGameTest, WholeFileChecksLeaveThePlayersSettingsAlone) {
