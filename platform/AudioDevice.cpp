@@ -67,9 +67,10 @@ bool OpenAudioDevice() {
 }
 
 AudioMixer& Mixer() {
-  static SdlMixer mixer;
+  // Never destroyed, like the device: the mixer's thread may play its chunks until the process ends.
+  static SdlMixer* const mixer = new SdlMixer;
   if (AudioMixer* test = TestMixer()) return *test;
-  return mixer;
+  return *mixer;
 }
 
 void SetMixerForTests(AudioMixer* mixer) { TestMixer() = mixer; }
