@@ -39,3 +39,9 @@ QImage Background() {
   painter.end();
   return image.convertToFormat(QImage::Format_RGB32);
 }
+
+QColor BackgroundBehindBee() {
+  const QImage behind = Background().copy(600, 250, 220, 220).scaled(1, 1, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation);
+  return behind.pixelColor(0, 0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 // The main window's background: warm wax with a faint honeycomb, lit from the
@@ -8,3 +9,5 @@
 // it is drawn for the large window and its lines stay at least two pixels
 // wide so that they survive the shrinking to the standard one.
 QImage Background();  // 860 x 745
+// The mean colour of the background where the bee stands, right of the board.
+QColor BackgroundBehindBee();

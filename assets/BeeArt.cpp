@@ -185,11 +185,25 @@ void PaintBody(QPainter& painter) {
 
 }  // namespace
 
-QImage BeeFace() {
+QImage BeeFace(QColor matte) {
   Canvas canvas(QSize(150, 150));
-  QPainter& painter = canvas.Painter;
-  PaintBody(painter);
-  return canvas.Done();
+  PaintBody(canvas.Painter);
+  QImage face = canvas.Done();
+  for (int y = 0; y < face.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
+    for (int x = 0; x < face.width(); ++x) {
+      const QRgb p = line[x];
+      const int a = qAlpha(p);
+      // Less than a quarter covered: left out; otherwise laid over the matte.
+      if (a < 64) {
+        line[x] = qRgba(0, 0, 0, 0);
+      } else {
+        auto over = [&](int c, int m) { return (c * a + m * (255 - a) + 127) / 255; };
+        line[x] = qRgb(over(qRed(p), matte.red()), over(qGreen(p), matte.green()), over(qBlue(p), matte.blue()));
+      }
+    }
+  }
+  return face;
 }
 
 QImage Pupil() {

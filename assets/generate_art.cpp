@@ -24,10 +24,10 @@ struct Picture {
 };
 
 std::vector<Picture> Pictures() {
-  const QColor closeRed(236, 104, 64);
+  const QColor closeRed(236, 104, 64), behindBee = BackgroundBehindBee();
   std::vector<Picture> all = {
-      {"Bee", BeeFace},
-      {"BeeList_0", BeeFace},
+      {"Bee", [=] { return BeeFace(behindBee); }},
+      {"BeeList_0", [=] { return BeeFace(behindBee); }},
       {"BkGround", Background},
       {"btHelp", [] { return TitleButton(HelpGlyph(), palette::Honey); }},
       {"btHide", [] { return TitleButton(HideGlyph(), palette::Honey); }},

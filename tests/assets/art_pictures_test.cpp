@@ -93,6 +93,19 @@ TEST(CommandButtons, AreOpaqueInsideTheirHexagonAndClearOutside) {
   }
 }
 
+// The window draws the face over itself whenever the pupils move: a partly
+// transparent pixel would grow more opaque with every drawing.
+TEST(Bee, IsEitherOpaqueOrClearInEveryPixel) {
+  for (const char* name : {"Bee", "BeeList_0"}) {
+    const QImage bee = Load(name);
+    for (int y = 0; y < bee.height(); ++y)
+      for (int x = 0; x < bee.width(); ++x) {
+        const int alpha = qAlpha(bee.pixel(x, y));
+        ASSERT_TRUE(alpha == 0 || alpha == 255) << name << " at " << x << "," << y;
+      }
+  }
+}
+
 // The score window draws its icons with the lower-left pixel's colour as the
 // transparent one.
 TEST(StatusIcons, LeaveTheirLowerLeftCornerClear) {
