@@ -66,7 +66,7 @@ TSymbol ScoreSymbol() {
   score.Bounds = QRectF(-6, -5, DigitPitch * (DigitCount - 1) + DigitSize.width() + 12, DigitSize.height() + 10);
   score.Paint = [](QPainter& painter, const TClip& clip) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x10, 0x14, 0x22));
+    painter.setBrush(QColor(0x3A, 0x40, 0x58));
     painter.drawRoundedRect(clip.Symbol().Bounds.adjusted(1, 1, -1, -1), 6, 6);
   };
   for (int k = 0; k < DigitCount; ++k)
@@ -81,9 +81,17 @@ TSymbol DigitSymbol() {
   digit.Bounds = QRectF(QPointF(0, 0), DigitSize);
   digit.Actions[1] = [](TClip& clip) { clip.Stop(); };
   digit.Paint = [](QPainter& painter, const TClip& clip) {
+    // Each digit on its own wheel, like a counter's.
     const QRectF cell = clip.Symbol().Bounds;
+    QLinearGradient wheel(cell.topLeft(), cell.bottomLeft());
+    wheel.setColorAt(0, QColor(0x05, 0x07, 0x0E));
+    wheel.setColorAt(0.5, QColor(0x26, 0x2C, 0x40));
+    wheel.setColorAt(1, QColor(0x05, 0x07, 0x0E));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(wheel);
+    painter.drawRoundedRect(cell, 4, 4);
     painter.setPen(QColor(0xFF, 0xD5, 0x4A));
-    painter.setFont(artwork::Font(30));
+    painter.setFont(artwork::Font(28));
     painter.drawText(cell, Qt::AlignCenter, QString::number(clip.CurrentFrame() - 1));
   };
   return digit;

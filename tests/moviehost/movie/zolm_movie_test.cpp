@@ -141,6 +141,25 @@ TEST(ZolmGatesTest, OneWholeShotCycleTakesItsFramesInEveryState) {
             std::count(zolm.Commands.begin(), zolm.Commands.end(), "108") - 1);
 }
 
+TEST(ZolmRepaintTest, AGameWaitingForAShotChangesNothingAndAFlightOnlyAroundTheBall) {
+  ZolmPlayer zolm(7, {{"vBAnim", "false"}});
+  zolm.StartUp();
+  ASSERT_GE(zolm.StepUntilIdle(), 0);
+  zolm.Step(20);
+  for (int frame = 0; frame < 100; ++frame) {
+    zolm.Movie->AdvanceFrame();
+    ASSERT_TRUE(zolm.Movie->TakeChangedRegion().isEmpty()) << frame;
+  }
+  zolm.Click(QPoint(296, 300));
+  zolm.Step(10);
+  ASSERT_EQ(zolm.Root().vCC, zolm::cmBM);
+  zolm.Movie->AdvanceFrame();
+  const QRect changed = zolm.Movie->TakeChangedRegion().boundingRect();
+  EXPECT_LE(changed.width(), 60);
+  EXPECT_LE(changed.height(), 70);
+  EXPECT_TRUE(changed.contains(QPoint(static_cast<int>(zolm.Root().vX), static_cast<int>(zolm.Root().vY))));
+}
+
 struct HostileCase {
   const char* Name;
   std::map<std::string, std::string> Saved;
