@@ -4,8 +4,10 @@
 
 #include "Geometry.h"
 
+// The commands of the background music.
+enum class MusicSignal { Play, Stop, Pause, Resume };
+
 // The text over the board while the game waits, and what the music does.
-enum class MusicSignal { Pause, Resume };
 
 struct OverlayChoice {
   const std::string* Text;  // null: no text

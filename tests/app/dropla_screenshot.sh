@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the real Dropla on the X display it is given (xvfb-run), waits for its
+# main window, takes a screenshot and checks the window's hexagonal shape and
+# frame on it. Usage: dropla_screenshot.sh <Dropla> <screenshot.png>
+set -euo pipefail
+program="$1"
+shot="$2"
+title="Quorvana v2.2"
+
+# A folder of its own, so the settings the run writes stay out of the build.
+run=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
+cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
+printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
+
+SDL_AUDIODRIVER=dummy "$run/Dropla" &
+pid=$!
+
+# The main window: the mapped top-level of that title, with its geometry.
+geometry=""
+for _ in $(seq 200); do
+  geometry=$(xwininfo -root -tree 2>/dev/null | grep "\"$title\": (\"Dropla\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
+  [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$geometry" ] || { echo "no main window" >&2; exit 1; }
+IFS='x+' read -r w h x y <<< "$geometry"
+
+pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
+# Until the window has been painted.
+for _ in $(seq 50); do
+  import -window root "$shot"
+  case "$(pixel $((x + w / 2)) $((y + h / 2)))" in black | "srgb(0,0,0)") ;; *) break ;; esac
+  sleep 0.1
+done
+
+echo "window $geometry"
+top_edge=$(pixel $((x + w / 2)) "$y")
+corner=$(pixel "$x" "$y")
+middle_left=$(pixel "$x" $((y + h / 2)))
+echo "top edge $top_edge, corner $corner, left corner $middle_left"
+# The outermost ring of the frame runs along the top edge; the corner of the
+# window's rectangle lies outside the hexagon and shows the desktop.
+[ "$top_edge" = "srgb(255,200,118)" ] || { echo "no frame on the top edge" >&2; exit 1; }
+[ "$middle_left" = "srgb(255,200,118)" ] || { echo "no frame at the left corner" >&2; exit 1; }
+case "$corner" in black | "srgb(0,0,0)") ;; *) false ;; esac || { echo "the window is not cut to its hexagon" >&2; exit 1; }
