@@ -6,6 +6,7 @@
 
 #include "Artwork.h"
 #include "Dialog.h"
+#include "OpenDialogs.h"
 #include "Shell.h"
 #include "Site.h"
 #include "ZolmMovie.h"
@@ -73,8 +74,10 @@ TSymbol BubbleButtonSymbol() {
 
 bool BallFlies(TZolmMovie& movie) { return movie.Root().vCC == zolm::cmBM; }
 
-// Opens one of the next issue's dialogs, when the library holds it.
+// Opens the settings, the help or the top table, unless a finished game's
+// dialogs are open: those are never replaced.
 bool OpenWindowDialog(TZolmMovie& movie, const std::string& symbol, const std::string& instance) {
+  if (dialog::EndOfGameOpen(movie)) return false;
   return dialog::OpenDialog(movie, symbol, instance, dialog::DialogDepth) != nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "AppFolder.h"
 #include "ColourScheme.h"
 #include "Dialog.h"
-#include "GameOverDialog.h"
+#include "Dialogs.h"
 #include "MainSymbols.h"
 #include "SavedVariables.h"
 #include "WindowButtons.h"
@@ -27,7 +27,7 @@ TZolmMovie::TZolmMovie(std::uint32_t seed) : FStage(QSize(800, 600)), Random(see
   AddMainSymbols(FStage, FGame.root, [this] { TMovie::FSCommand("10"); });
   AddWindowButtonSymbols(FStage);
   dialog::AddDialogSymbols(FStage);
-  AddGameOverDialog(*this);
+  AddDialogs(*this);
   AddRootSymbol();
   FStage.SetRoot("_main");
 }
@@ -215,7 +215,7 @@ void TZolmMovie::PlaySound(zolm::Sound sound, double pan) {
 void TZolmMovie::FSCommand(int code) { TMovie::FSCommand(std::to_string(code)); }
 
 void TZolmMovie::OpenGameOver() {
-  if (dialog::OpenDialog(*this, "_go", "wgo", dialog::DialogDepth)) ShowGameOverScores(*this);
+  dialog::OpenDialog(*this, "_go", "wgo", dialog::DialogDepth);
 }
 
 void TZolmMovie::OpenNameDialog() {

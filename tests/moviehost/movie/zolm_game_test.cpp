@@ -31,7 +31,7 @@ void PlayToTheEnd(ZolmPlayer& zolm) {
   ASSERT_TRUE(zolm.Root().vGameEnded);
 }
 
-TEST(ZolmGameTest, AWholeGameIsPlayedToItsEndAndOkStartsTheNext) {
+TEST(ZolmGameTest, AWholeGameIsPlayedToItsEndAndTheNextStartsAfterIt) {
   ZolmPlayer zolm(11);
   zolm.StartUp();
   PlayToTheEnd(zolm);
@@ -52,12 +52,16 @@ TEST(ZolmGameTest, AWholeGameIsPlayedToItsEndAndOkStartsTheNext) {
   zolm.Step();
   EXPECT_EQ(zolm.Root().vCC, zolm::cmBangAll);
 
-  zolm.Click(QPoint(400, 395));  // OK
+  zolm.Click(QPoint(400, 395));  // OK: the score enters the empty top table
   EXPECT_EQ(zolm.Clip("wgo"), nullptr);
+  zolm.Step();
+  ASSERT_NE(zolm.Clip("wen"), nullptr);
+  zolm.Click(zolm.Clip("wen.btCancel")->WorldTransform().map(QPointF()).toPoint());  // no name: the next game
+  EXPECT_EQ(zolm.Clip("wen"), nullptr);
   EXPECT_FALSE(zolm.Root().vDialog);
   EXPECT_FALSE(zolm.Root().vGameEnded);
   EXPECT_EQ(zolm.Root().vSC, 0);
-  EXPECT_EQ(SoundsOf(zolm, "down.wav"), 1);
+  EXPECT_EQ(SoundsOf(zolm, "down.wav"), 2);
 }
 
 TEST(ZolmGameTest, TheDialogsTitleBarDragsItWithinTheStage) {

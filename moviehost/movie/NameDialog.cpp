@@ -1,0 +1,193 @@
+#include "NameDialog.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "Artwork.h"
+#include "DialogControls.h"
+#include "NameListScroll.h"
+#include "OpenDialogs.h"
+#include "PlayerNames.h"
+#include "TopDialog.h"
+#include "TopTable.h"
+#include "ZolmMovie.h"
+
+namespace {
+
+constexpr QSizeF Size(340, 270);
+constexpr QPointF FieldAt(40, 64);
+constexpr double FieldWidth = 236, FieldHeight = 26, RowHeight = 22;
+const QColor Ink(0x1A, 0x1D, 0x2B);
+
+TClip& Part(TClip& dialog, const char* name) { return *dialog.Child(name); }
+TClip& List(TClip& dialog) { return Part(dialog, "lst"); }
+TClip& Row(TClip& list, int i) { return *list.Child("r" + std::to_string(i)); }
+
+// The rows show the names from vvIndex on, kept in the list clip's value.
+void ShowRows(TZolmMovie& movie, TClip& list) {
+  const auto& names = movie.Names().Names();
+  const int count = movie.Names().Count();
+  const int vvIndex = list.Value();
+  for (int i = 0; i < zolm::ListRows; ++i) {
+    TClip& row = Row(list, i);
+    row.SetVisible(vvIndex + i < count);
+    row.SetText(vvIndex + i < count ? names[vvIndex + i] : std::string());
+  }
+  TClip& bar = *list.Child("sb");
+  bar.SetVisible(count > zolm::ListRows);
+  dialog::SetThumbAt(bar, zolm::ListThumbOfIndex(vvIndex, count));
+}
+
+void ScrollTo(TZolmMovie& movie, TClip& list, int vvIndex) {
+  list.SetValue(vvIndex);
+  ShowRows(movie, list);
+}
+
+void Open(TZolmMovie& movie, TClip& dialog) {
+  dialog.Stop();
+  const bool known = movie.Names().Count() > 0;
+  TClip& field = Part(dialog, "tName");
+  field.MaxChars = static_cast<int>(zolm::MaxNameLength);
+  field.SetText(known ? movie.Names().Names().front() : std::string());
+  movie.Stage().SetFocus(field.shared_from_this());
+  Part(dialog, "btDrop").SetVisible(known);
+  TClip& list = List(dialog);
+  list.SetVisible(false);
+  ScrollTo(movie, list, 0);
+}
+
+void Ok(TZolmMovie& movie, TClip& dialog, const TFinishedGame& finished) {
+  const std::string name = zolm::EnteredName(Part(dialog, "tName").Text());
+  movie.Names().NameAdd(name);
+  zolm::Root& root = movie.Root();
+  root.vRestart = true;
+  const auto total = static_cast<std::int64_t>(std::clamp(finished.Total(), 0.0, double(zolm::MaxTotal)));
+  movie.Top().TopAdd(root.vLevel, name, total);
+  dialog::CloseDialog(movie, dialog);
+  OpenTopAfterName(movie);
+}
+
+void Cancel(TZolmMovie& movie, TClip& dialog) {
+  dialog::CloseDialog(movie, dialog);
+  movie.Game().Start(false);
+}
+
+TSymbol FieldSymbol() {
+  TSymbol field;
+  field.Kind = TSymbol::TKind::TextField;
+  field.Bounds = QRectF(0, 0, FieldWidth, FieldHeight);
+  field.Paint = [](QPainter& painter, const TClip& clip) {
+    const QRectF box = clip.Symbol().Bounds;
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QPen(Ink, 1.5));
+    painter.drawRect(box.adjusted(0.75, 0.75, -0.75, -0.75));
+    painter.setFont(artwork::Font(15, false));
+    const QRectF inside = box.adjusted(6, 0, -6, 0);
+    const QString text = QString::fromStdString(clip.Text());
+    painter.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, text);
+    if (clip.Stage().Focus().get() != &clip) return;
+    // The caret after the text.
+    const double end = inside.left() + painter.fontMetrics().horizontalAdvance(text) + 1;
+    painter.drawLine(QPointF(end, box.top() + 5), QPointF(end, box.bottom() - 5));
+  };
+  return field;
+}
+
+TSymbol DropButtonSymbol() {
+  TSymbol drop;
+  drop.Kind = TSymbol::TKind::Button;
+  drop.Bounds = QRectF(0, 0, FieldHeight, FieldHeight);
+  drop.Paint = [](QPainter& painter, const TClip& clip) {
+    const QRectF box = clip.Symbol().Bounds.adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(Ink, 1.2));
+    painter.setBrush(clip.Pressed() ? QColor(0xC8, 0xCC, 0xDC) : QColor(0xEE, 0xF0, 0xF6));
+    painter.drawRect(box);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink);
+    const QPointF c = box.center();
+    painter.drawPolygon(QPolygonF({c + QPointF(-5, -2.5), c + QPointF(5, -2.5), c + QPointF(0, 3.5)}));
+  };
+  return drop;
+}
+
+TSymbol RowSymbol() {
+  TSymbol row;
+  row.Kind = TSymbol::TKind::Button;
+  row.Bounds = QRectF(0, 0, FieldWidth, RowHeight);
+  row.Paint = [](QPainter& painter, const TClip& clip) {
+    const QRectF box = clip.Symbol().Bounds;
+    painter.fillRect(box, clip.Over() ? QColor(0x3A, 0x5C, 0xC8) : Qt::white);
+    painter.setPen(clip.Over() ? Qt::white : Ink);
+    painter.setFont(artwork::Font(14, false));
+    painter.drawText(box.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(clip.Text()));
+  };
+  return row;
+}
+
+// Five rows of names and, for more than five, a scroll bar beside them.
+TSymbol ListSymbol(TZolmMovie& movie) {
+  TSymbol list;
+  list.Bounds = QRectF(0, 0, FieldWidth + FieldHeight, RowHeight * zolm::ListRows);
+  list.Paint = [](QPainter& painter, const TClip& clip) {
+    painter.fillRect(clip.Symbol().Bounds, Qt::white);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(clip.Symbol().Bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+  };
+  TZolmMovie* m = &movie;
+  for (int i = 0; i < zolm::ListRows; ++i)
+    list.Placements.push_back({"_namerow", "r" + std::to_string(i), 1 + i, QPointF(0, RowHeight * i), 1, 1,
+                               [m](TClip& row) {
+                                 row.OnRelease = [m, &row] {
+                                   TClip& list = *row.Parent();
+                                   Part(*list.Parent(), "tName").SetText(row.Text());
+                                   list.SetVisible(false);
+                                 };
+                               }});
+  const auto dragged = [m](TClip& bar) {
+    TClip& list = *bar.Parent();
+    ScrollTo(*m, list, zolm::ListIndexOfThumb(dialog::ThumbAt(bar), m->Names().Count()));
+  };
+  list.Placements.push_back(
+      {"_scrollbar", "sb", 10, QPointF(FieldWidth + FieldHeight / 2, (RowHeight * zolm::ListRows - 108) / 2), 1, 1,
+       [m, dragged](TClip& bar) {
+         dialog::SliderInit(zolm::ListThumbMin, zolm::ListThumbMax, [&bar, dragged] { dragged(bar); })(bar);
+         // The rows follow the thumb while it is dragged.
+         bar.Child("t")->OnMouseMove = [&bar, dragged](QPointF) {
+           if (bar.Child("t")->Pressed()) dragged(bar);
+         };
+         bar.OnRelease = [m, &bar] {
+           TClip& list = *bar.Parent();
+           const bool down = bar.ToLocal(m->Stage().Mouse()).y() > dialog::ThumbAt(bar);
+           ScrollTo(*m, list, zolm::ListPage(list.Value(), m->Names().Count(), down));
+         };
+       }});
+  return list;
+}
+
+}  // namespace
+
+void AddNameDialog(TZolmMovie& movie, std::shared_ptr<const TFinishedGame> finished) {
+  movie.Stage().AddSymbol("_namefield", FieldSymbol());
+  movie.Stage().AddSymbol("_dropbutton", DropButtonSymbol());
+  movie.Stage().AddSymbol("_namerow", RowSymbol());
+  movie.Stage().AddSymbol("_namelist", ListSymbol(movie));
+
+  TSymbol dialog = dialog::DialogSymbol(Size, "ENTER YOUR NAME");
+  TZolmMovie* m = &movie;
+  dialog.Actions[1] = [m](TClip& clip) { Open(*m, clip); };
+  dialog.Placements.push_back({"_namefield", "tName", 2, FieldAt, 1, 1});
+  dialog.Placements.push_back({"_dropbutton", "btDrop", 3, FieldAt + QPointF(FieldWidth, 0), 1, 1, [](TClip& drop) {
+                                 drop.OnRelease = [&drop] {
+                                   TClip& list = List(*drop.Parent());
+                                   list.SetVisible(!list.Visible());
+                                 };
+                               }});
+  dialog.Placements.push_back({"_button", "btOK", 4, QPointF(Size.width() / 2 - 70, Size.height() - 32), 1, 1,
+                               dialog::DialogButton(movie, "OK", [m, finished](TClip& en) { Ok(*m, en, *finished); })});
+  dialog.Placements.push_back({"_button", "btCancel", 5, QPointF(Size.width() / 2 + 70, Size.height() - 32), 1, 1,
+                               dialog::DialogButton(movie, "Cancel", [m](TClip& en) { Cancel(*m, en); })});
+  // Above the buttons, so that the open list takes the clicks.
+  dialog.Placements.push_back({"_namelist", "lst", 20, FieldAt + QPointF(0, FieldHeight), 1, 1});
+  movie.Stage().AddSymbol("_en", std::move(dialog));
+}

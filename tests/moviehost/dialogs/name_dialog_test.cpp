@@ -1,0 +1,80 @@
+#include "MovieFixture.h"
+
+namespace {
+
+// The name dialog with n known names, "N00" to "N<n-1>".
+class NameDialog : public MovieFixture {
+ protected:
+  void Open(int names) {
+    for (int i = 0; i < names; ++i) Movie->Names().NameAdd("N" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    EndGame(100, false);
+    ClickOn("wgo.btOK");
+    Frames(1);
+    ASSERT_TRUE(Find("wen"));
+  }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    for (int i = 0; i < 5; ++i)
+      if (const TClipRef row = Find("wen.lst.r" + std::to_string(i)); row->Visible()) rows.push_back(row->Text());
+    return rows;
+  }
+  bool ListShown() { return Find("wen.lst")->Visible(); }
+  double Thumb() { return Find("wen.lst.sb.t")->Y(); }
+};
+
+TEST_F(NameDialog, WithoutKnownNamesTheFieldIsEmptyAndHasNoDropDown) {
+  Open(0);
+  EXPECT_EQ(Find("wen.tName")->Text(), "");
+  EXPECT_FALSE(Find("wen.btDrop")->Visible());
+  EXPECT_EQ(Movie->Stage().Focus(), Find("wen.tName"));
+}
+
+TEST_F(NameDialog, TheFieldTakesTypingAndBackspace) {
+  Open(0);
+  Type("Zo");
+  Movie->KeyDown(Qt::Key_Backspace, "");
+  Type("ed");
+  EXPECT_EQ(Find("wen.tName")->Text(), "Zed");
+}
+
+TEST_F(NameDialog, TheListOffersTheKnownNamesAndAClickedRowFillsTheField) {
+  Open(3);
+  EXPECT_EQ(Find("wen.tName")->Text(), "N00");
+  EXPECT_TRUE(Find("wen.btDrop")->Visible());
+  EXPECT_FALSE(ListShown());
+  ClickOn("wen.btDrop", QPointF(10, 10));
+  ASSERT_TRUE(ListShown());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"N00", "N01", "N02"}));
+  EXPECT_FALSE(Find("wen.lst.sb")->Visible());
+  ClickOn("wen.lst.r2", QPointF(10, 10));
+  EXPECT_EQ(Find("wen.tName")->Text(), "N02");
+  EXPECT_FALSE(ListShown());
+  // the drop-down button closes the list without a choice
+  ClickOn("wen.btDrop", QPointF(10, 10));
+  ClickOn("wen.btDrop", QPointF(10, 10));
+  EXPECT_FALSE(ListShown());
+  EXPECT_EQ(Find("wen.tName")->Text(), "N02");
+}
+
+TEST_F(NameDialog, TheScrollBarPagesByFourAndFollowsItsThumb) {
+  Open(20);
+  ClickOn("wen.btDrop", QPointF(10, 10));
+  ASSERT_TRUE(Find("wen.lst.sb")->Visible());
+  EXPECT_DOUBLE_EQ(Thumb(), 16);
+  ClickOn("wen.lst.sb", QPointF(0, 100));  // below the thumb
+  EXPECT_EQ(Rows().front(), "N04");
+  EXPECT_DOUBLE_EQ(Thumb(), 76.0 / 15 * 4 + 16);
+  ClickOn("wen.lst.sb", QPointF(0, 4));  // above it
+  EXPECT_EQ(Rows().front(), "N00");
+  for (int i = 0; i < 5; ++i) ClickOn("wen.lst.sb", QPointF(0, 100));
+  EXPECT_EQ(Rows().front(), "N15");
+  EXPECT_DOUBLE_EQ(Thumb(), 92);
+  Drag("wen.lst.sb.t", QPointF(0, 54));
+  EXPECT_EQ(Rows().front(), "N08");
+  EXPECT_DOUBLE_EQ(Thumb(), 76.0 / 15 * 8 + 16);
+  Drag("wen.lst.sb.t", QPointF(0, -40));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"N00", "N01", "N02", "N03", "N04"}));
+  EXPECT_DOUBLE_EQ(Thumb(), 16);
+}
+
+}  // namespace
