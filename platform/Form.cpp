@@ -150,6 +150,7 @@ void TForm::paintEvent(QPaintEvent* event) {
     const QRect clip = LostArea.boundingRect();
     LostArea = QRegion();
     Painting = true;
+    PaintingRegion = event->region();
     FormPaint(ToTRect(clip));
     Painting = false;
   }
@@ -256,10 +257,12 @@ void TForm::RemoveControl(TControl* control) {
 }
 
 void TForm::RepaintArea(const QRect& area) {
-  if (Painting)
-    update(area);
-  else if (isVisible())
+  if (Painting) {
+    // Drawn during a paint: what this paint does not cover comes with the next.
+    if (!QRegion(area).subtracted(PaintingRegion).isEmpty()) update(area);
+  } else if (isVisible()) {
     repaint(area);
+  }
 }
 
 void TForm::InvalidateArea(const QRect& area) { update(area); }

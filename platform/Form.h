@@ -120,6 +120,7 @@ class TForm : public QWidget {
   TCanvas WindowCanvas{&Surface};
   QRegion LostArea;  // what FormPaint must draw again
   bool Painting = false;
+  QRegion PaintingRegion;  // what the paint under way brings to the screen
   std::vector<TControl*> ControlList;
   TControl* Capture = nullptr;
 };
