@@ -27,6 +27,10 @@ class TMovie {
   // repaints only that, and nothing when it is empty. A movie that does not
   // follow its changes has the whole stage repainted after each of its actions.
   virtual QRegion TakeChangedRegion() { return QRegion(QRect(QPoint(0, 0), StageSize())); }
+  // True when the frames to come would change nothing until the movie gets
+  // input, a variable or a label call: the player then stops its clock until
+  // one of those comes, so a movie at rest costs nothing.
+  virtual bool Idle() const { return false; }
   // The pointer in stage units; it may lie outside the stage.
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;

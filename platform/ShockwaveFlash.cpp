@@ -39,12 +39,20 @@ void TShockwaveFlash::SetMovie(std::unique_ptr<TMovie> movie) {
 void TShockwaveFlash::Play() {
   if (!FMovie || Playing) return;
   Playing = true;
+  Asleep = false;
   Clock->Start(FMovie->FrameRate(), [this] { StepFrame(); });
 }
 
 void TShockwaveFlash::StopPlay() {
   Clock->Stop();
   Playing = false;
+  Asleep = false;
+}
+
+void TShockwaveFlash::WakeUp() {
+  if (!Asleep) return;
+  Asleep = false;
+  Clock->Start(FMovie->FrameRate(), [this] { StepFrame(); });
 }
 
 void TShockwaveFlash::Stop() {
@@ -57,11 +65,14 @@ std::string TShockwaveFlash::GetVariable(const std::string& name) const {
 }
 
 void TShockwaveFlash::SetVariable(const std::string& name, const std::string& value) {
-  if (FMovie) FMovie->SetVariable(name, value);
+  if (!FMovie) return;
+  WakeUp();
+  FMovie->SetVariable(name, value);
 }
 
 void TShockwaveFlash::TCallLabel(const std::string& target, const std::string& label) {
   if (!FMovie) return;
+  WakeUp();
   RunMovieActions([&] { FMovie->RunLabel(target, label); });
 }
 
@@ -75,19 +86,27 @@ void TShockwaveFlash::SetBounds(int left, int top, int width, int height) {
 }
 
 void TShockwaveFlash::MouseDown(QPoint at) {
-  if (FMovie) RunMovieActions([&] { FMovie->MouseDown(ToStage(at)); });
+  if (!FMovie) return;
+  WakeUp();
+  RunMovieActions([&] { FMovie->MouseDown(ToStage(at)); });
 }
 
 void TShockwaveFlash::MouseMove(QPoint at) {
-  if (FMovie) RunMovieActions([&] { FMovie->MouseMove(ToStage(at)); });
+  if (!FMovie) return;
+  WakeUp();
+  RunMovieActions([&] { FMovie->MouseMove(ToStage(at)); });
 }
 
 void TShockwaveFlash::MouseUp(QPoint at) {
-  if (FMovie) RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
+  if (!FMovie) return;
+  WakeUp();
+  RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
 }
 
 void TShockwaveFlash::KeyDown(int key, const std::string& text) {
-  if (FMovie) RunMovieActions([&] { FMovie->KeyDown(key, text); });
+  if (!FMovie) return;
+  WakeUp();
+  RunMovieActions([&] { FMovie->KeyDown(key, text); });
 }
 
 QPointF TShockwaveFlash::ToStage(QPoint at) const { return StageTransform().inverted().map(QPointF(at)); }
@@ -106,6 +125,10 @@ void TShockwaveFlash::StepFrame() {
   // of the host, say) is skipped: frames never nest.
   if (!FMovie || ActionDepth > 0 || Delivering) return;
   RunMovieActions([&] { FMovie->AdvanceFrame(); });
+  if (Playing && FMovie->Idle()) {
+    Clock->Stop();
+    Asleep = true;
+  }
 }
 
 void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {

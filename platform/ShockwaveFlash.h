@@ -71,12 +71,14 @@ class TShockwaveFlash : public QWidget {
   void RunMovieActions(const std::function<void()>& actions);
   void DeliverRequests();
   void RepaintChanged();
+  void WakeUp();
   QTransform StageTransform() const;
 
   std::unique_ptr<TFrameClock> Clock;
   std::unique_ptr<TMovie> FMovie;
   std::deque<TRequest> Requests;
   bool Playing = false;
+  bool Asleep = false;  // playing, with the clock stopped while the movie is idle
   int ActionDepth = 0;
   bool Delivering = false;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "Clip.h"
 
@@ -32,8 +34,50 @@ QFont Font(int pixelSize, bool bold) {
   return font;
 }
 
+namespace {
+void DrawBall(QPainter& painter, QColor colour, double radius, double opacity);
+
+// A ball drawn once per colour, size and scale and then copied: the board
+// holds hundreds of them at rest.
+void CopyBall(QPainter& painter, QColor colour, double radius) {
+  const QTransform transform = painter.transform();
+  const double scale = transform.m11();
+  const double side = std::ceil(2 * radius * scale) + 4;
+  const auto key = std::make_tuple(colour.rgb(), std::lround(radius * 4), std::lround(scale * 1024));
+  static std::map<std::tuple<QRgb, long, long>, QImage> cache;
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter ball(&image);
+    ball.setRenderHint(QPainter::Antialiasing);
+    ball.translate(side / 2, side / 2);
+    ball.scale(scale, scale);
+    DrawBall(ball, colour, radius, 1);
+    ball.end();
+    found = cache.emplace(key, std::move(image)).first;
+  }
+  const QPointF centre = transform.map(QPointF(0, 0));
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(QPointF(std::round(centre.x() - side / 2), std::round(centre.y() - side / 2)), found->second);
+  painter.restore();
+}
+}  // namespace
+
 void PaintBall(QPainter& painter, QColor colour, double radius, double opacity) {
   if (radius <= 0 || opacity <= 0) return;
+  const QTransform transform = painter.transform();
+  const bool plain = transform.type() <= QTransform::TxScale && transform.m11() == transform.m22();
+  if (plain && opacity >= 1 && painter.testRenderHint(QPainter::Antialiasing)) {
+    CopyBall(painter, colour, radius);
+    return;
+  }
+  DrawBall(painter, colour, radius, opacity);
+}
+
+namespace {
+void DrawBall(QPainter& painter, QColor colour, double radius, double opacity) {
   painter.save();
   painter.setOpacity(painter.opacity() * opacity);
   painter.setPen(Qt::NoPen);
@@ -47,6 +91,7 @@ void PaintBall(QPainter& painter, QColor colour, double radius, double opacity) 
   painter.drawEllipse(QPointF(-radius * 0.36, -radius * 0.44), radius * 0.3, radius * 0.19);
   painter.restore();
 }
+}  // namespace
 
 void PaintSilverBall(QPainter& painter, double radius, double opacity) {
   if (radius <= 0 || opacity <= 0) return;

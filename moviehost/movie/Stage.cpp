@@ -6,10 +6,17 @@
 namespace {
 
 // Every clip below (and with) the given one in stage order: a clip before the
-// clips attached to it, those by rising depth.
-void Collect(const TClipRef& clip, std::vector<TClipRef>& into) {
+// clips attached to it, those by rising depth. Plain pointers will do: a clip
+// removed during the frame lives on until the frame's actions have ended.
+void Collect(TClip* clip, std::vector<TClip*>& into) {
   into.push_back(clip);
-  for (const auto& [depth, child] : clip->Children()) Collect(child, into);
+  for (const auto& [depth, child] : clip->Children()) Collect(child.get(), into);
+}
+
+bool AnyPlaying(const TClip& clip) {
+  for (const auto& [depth, child] : clip.Children())
+    if ((child->IsPlaying() && child->Symbol().FrameCount > 1) || AnyPlaying(*child)) return true;
+  return false;
 }
 
 // Antialiased edges reach a little past the artwork's extent.
@@ -57,17 +64,18 @@ bool TStage::SetPartColor(const std::string& path, QRgb rgb) {
 void TStage::AdvanceFrame() {
   if (!FRoot) return;
   RunActions([&] {
-    std::vector<TClipRef> clips;
-    Collect(FRoot, clips);
-    for (const TClipRef& clip : clips) {
-      if (clip->FRemoved || !clip->Playing) continue;
+    std::vector<TClip*>& clips = FrameClips;
+    clips.clear();
+    Collect(FRoot.get(), clips);
+    for (TClip* clip : clips) {
+      if (clip->FRemoved || !clip->Playing || clip->FSymbol->FrameCount == 1) continue;
       const int next = clip->NextFrame ? clip->NextFrame
                        : clip->Frame < clip->FSymbol->FrameCount ? clip->Frame + 1
                                                                  : 1;
       clip->EnterFrame(next);
       clip->PendingActions = true;
     }
-    for (const TClipRef& clip : clips) {
+    for (TClip* clip : clips) {
       if (!clip->PendingActions) continue;
       clip->PendingActions = false;
       clip->RunFrameActions();
@@ -128,10 +136,12 @@ void TStage::MarkChanged(const QRectF& stageRect) {
   Changed |= stageRect.toAlignedRect().adjusted(-ChangeMargin, -ChangeMargin, ChangeMargin, ChangeMargin) & stage;
 }
 
+bool TStage::AnyClipPlaying() const { return FRoot && AnyPlaying(*FRoot); }
+
 void TStage::DeliverStageWide(QPointF at, std::function<void(QPointF)> TClip::* handler) {
-  std::vector<TClipRef> clips;
-  Collect(FRoot, clips);
-  for (const TClipRef& clip : clips)
+  std::vector<TClip*> clips;
+  Collect(FRoot.get(), clips);
+  for (TClip* clip : clips)
     if (!clip->FRemoved && (*clip).*handler) ((*clip).*handler)(at);
 }
 

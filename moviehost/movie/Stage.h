@@ -21,7 +21,8 @@ class QPainter;
 // One frame, in this order:
 //   1. Every play head moves on, root first, then the clips below each clip by
 //      rising depth (a clip at its last frame that plays goes back to its
-//      first). Clips that the timeline brings in or takes out come and go here.
+//      first; a clip of one frame stays). Clips that the timeline brings in or
+//      takes out come and go here.
 //   2. The actions of the frames entered in step 1 run in the same order, the
 //      root's before its clips'. A clip that a goto has moved meanwhile has
 //      run its target's actions already and runs nothing more this frame.
@@ -52,6 +53,8 @@ class TStage {
 
   void AdvanceFrame();
   void Paint(QPainter& painter) const;
+  // Whether a clip below the root plays through frames of its own.
+  bool AnyClipPlaying() const;
 
   // The pointer in stage units.
   void MouseDown(QPointF at);
@@ -107,5 +110,6 @@ class TStage {
   QRectF DragBound;
   int ActionDepth = 0;
   std::vector<TClipRef> Graveyard;
+  std::vector<TClip*> FrameClips;  // kept, so that a frame allocates nothing
   QRegion Changed;
 };

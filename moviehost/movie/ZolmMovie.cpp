@@ -134,6 +134,15 @@ void TZolmMovie::Paint(QPainter& painter) {
 
 QRegion TZolmMovie::TakeChangedRegion() { return FStage.TakeChangedRegion(); }
 
+// Waiting for a shot with nothing animating: the coming frames only run an
+// idle state machine.
+bool TZolmMovie::Idle() const {
+  const zolm::Root& root = FGame.root;
+  const bool sparkles = root.vBAnim && root.vFPS == 0;
+  return root.vCC == zolm::cmNothing && root.vMPS == 0 && root.vPause == 0 && !sparkles &&
+         !FStage.AnyClipPlaying();
+}
+
 void TZolmMovie::MouseDown(QPointF at) { FStage.MouseDown(at); }
 
 void TZolmMovie::MouseMove(QPointF at) { FStage.MouseMove(at); }

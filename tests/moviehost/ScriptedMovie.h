@@ -29,6 +29,7 @@ class ScriptedMovie : public TMovie {
   // stage after every action, as for a movie that does not follow its changes.
   std::optional<QRegion> Changes;
   std::vector<QRectF> PaintedAreas;  // the stage area of each paint
+  bool IdleNow = false;
 
   int Frame = 0;
   bool InActions = false;
@@ -41,6 +42,7 @@ class ScriptedMovie : public TMovie {
   void AdvanceFrame() override;
   void Paint(QPainter& painter) override;
   QRegion TakeChangedRegion() override;
+  bool Idle() const override { return IdleNow; }
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;

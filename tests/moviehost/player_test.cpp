@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 
 #include "ManualFrameClock.h"
 #include "ScriptedMovie.h"
@@ -46,6 +47,29 @@ TEST_F(PlayerTest, PlaysFrameByFrameAtTheMoviesRate) {
   Clock->Step();
   EXPECT_EQ(Movie->Frame, 3);
   EXPECT_FALSE(Player->IsPlaying());
+}
+
+TEST_F(PlayerTest, AnIdleMovieStopsTheClockUntilInputVariablesOrALabelCallCome) {
+  Player->Play();
+  Movie->IdleNow = true;
+  Clock->Step(3);
+  EXPECT_EQ(Movie->Frame, 1);
+  EXPECT_FALSE(Clock->Running);
+  EXPECT_TRUE(Player->IsPlaying());
+  const std::vector<std::function<void()>> wakers = {
+      [&] { Player->MouseMove(QPoint(5, 5)); }, [&] { Player->MouseDown(QPoint(5, 5)); },
+      [&] { Player->MouseUp(QPoint(5, 5)); },   [&] { Player->KeyDown(Qt::Key_A, "a"); },
+      [&] { Player->SetVariable("v", "1"); },   [&] { Player->TCallLabel("_root", "LStart"); }};
+  for (const auto& wake : wakers) {
+    wake();
+    EXPECT_TRUE(Clock->Running);
+    Clock->Step();
+    EXPECT_FALSE(Clock->Running);
+  }
+  EXPECT_EQ(Movie->Frame, 7);
+  Player->StopPlay();
+  Player->MouseMove(QPoint(5, 5));
+  EXPECT_FALSE(Clock->Running);
 }
 
 TEST_F(PlayerTest, CommandsWaitUntilTheFrameHasFinished) {

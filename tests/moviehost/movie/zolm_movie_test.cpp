@@ -146,6 +146,8 @@ TEST(ZolmRepaintTest, AGameWaitingForAShotChangesNothingAndAFlightOnlyAroundTheB
   zolm.StartUp();
   ASSERT_GE(zolm.StepUntilIdle(), 0);
   zolm.Step(20);
+  EXPECT_TRUE(zolm.Movie->Idle());
+  EXPECT_FALSE(zolm.Clock->Running);  // the player sleeps until input comes
   for (int frame = 0; frame < 100; ++frame) {
     zolm.Movie->AdvanceFrame();
     ASSERT_TRUE(zolm.Movie->TakeChangedRegion().isEmpty()) << frame;
