@@ -148,6 +148,27 @@ TEST_P(HostileNameTest, KeepsTheRememberedNamesAndTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          testing::Values("x=y", "=", "[Names]", ";comment", "[", "a]b[c"));
 
+struct KeyCase {
+  Qt::Key key;
+  int result;
+};
+
+class NameKeyTest : public NameDialogTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(NameKeyTest, EnterAnswersYesAndEscNo) {
+  Open("[Names]\nC=\n");
+  Type("Dan");
+  QTest::keyClick(Box()->lineEdit(), GetParam().key);
+  EXPECT_FALSE(Dialog->isVisible());
+  EXPECT_EQ(Dialog->result(), GetParam().result);
+  EXPECT_EQ(Box()->count(), 1) << "the typed name is not added to the list";
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Dan", "C"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NameKeyTest,
+                         testing::Values(KeyCase{Qt::Key_Return, QDialog::Accepted},
+                                         KeyCase{Qt::Key_Escape, QDialog::Rejected}));
+
 TEST_F(NameDialogTest, UnwritableSettingsStillAnswer) {
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(IniPath())));
   Open("");
