@@ -179,8 +179,15 @@ QColor TClip::PartColor(const std::string& part, QColor fallback) const {
 }
 
 void TClip::SetText(std::string text) {
+  FCaret = static_cast<int>(QString::fromStdString(text).size());
   if (text == FText) return;
   FText = std::move(text);
+  MarkChanged(false);
+}
+
+void TClip::SetCaret(int caret) {
+  if (caret == FCaret) return;
+  FCaret = caret;
   MarkChanged(false);
 }
 

@@ -86,6 +86,12 @@ class TClip : public std::enable_shared_from_this<TClip> {
   const std::string& Text() const { return FText; }
   void SetText(std::string text);
   int MaxChars = 0;  // typing stops at this many characters; 0: no limit
+  // Where typing goes in a text field, in UTF-16 units; SetText puts it at the end.
+  int Caret() const { return FCaret; }
+  void SetCaret(int caret);
+  // Every key a text field gets while it has the focus, once it has edited
+  // the text (a dialog takes Enter and Escape here).
+  std::function<void(int key)> OnKey;
 
   // A number or text the artwork shows (a digit, a slider's value), kept with
   // the instance; a change repaints the clip.
@@ -137,6 +143,7 @@ class TClip : public std::enable_shared_from_this<TClip> {
   std::map<int, TClipRef> FChildren;
   std::map<std::string, QRgb> Colors;
   std::string FText;
+  int FCaret = 0;
   int FValue = 0;
   bool FOver = false;
   bool FPressed = false;

@@ -86,9 +86,8 @@ TSymbol FieldSymbol() {
     const QString text = QString::fromStdString(clip.Text());
     painter.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, text);
     if (clip.Stage().Focus().get() != &clip) return;
-    // The caret after the text.
-    const double end = inside.left() + painter.fontMetrics().horizontalAdvance(text) + 1;
-    painter.drawLine(QPointF(end, box.top() + 5), QPointF(end, box.bottom() - 5));
+    const double caret = inside.left() + painter.fontMetrics().horizontalAdvance(text.left(clip.Caret())) + 1;
+    painter.drawLine(QPointF(caret, box.top() + 5), QPointF(caret, box.bottom() - 5));
   };
   return field;
 }
@@ -176,7 +175,19 @@ void AddNameDialog(TZolmMovie& movie, std::shared_ptr<const TFinishedGame> finis
   TSymbol dialog = dialog::DialogSymbol(Size, "ENTER YOUR NAME");
   TZolmMovie* m = &movie;
   dialog.Actions[1] = [m](TClip& clip) { Open(*m, clip); };
-  dialog.Placements.push_back({"_namefield", "tName", 2, FieldAt, 1, 1});
+  // Enter is OK and Escape is Cancel, as in any dialog that takes typing.
+  dialog.Placements.push_back({"_namefield", "tName", 2, FieldAt, 1, 1, [m, finished](TClip& field) {
+                                 field.OnKey = [m, finished, &field](int key) {
+                                   TClip& en = *field.Parent();
+                                   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                                     m->SDButton();
+                                     Ok(*m, en, *finished);
+                                   } else if (key == Qt::Key_Escape) {
+                                     m->SDButton();
+                                     Cancel(*m, en);
+                                   }
+                                 };
+                               }});
   dialog.Placements.push_back({"_dropbutton", "btDrop", 3, FieldAt + QPointF(FieldWidth, 0), 1, 1, [](TClip& drop) {
                                  drop.OnRelease = [&drop] {
                                    TClip& list = List(*drop.Parent());

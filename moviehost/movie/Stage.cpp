@@ -233,13 +233,28 @@ void TStage::KeyDown(int key, const std::string& text) {
   if (!field || field->FRemoved) return;
   RunActions([&] {
     QString typed = QString::fromStdString(field->Text());
-    if (key == Qt::Key_Backspace) {
-      typed.chop(1);
-    } else {
-      for (const QChar c : QString::fromStdString(text))
-        if (c.isPrint() && (field->MaxChars <= 0 || typed.size() < field->MaxChars)) typed += c;
+    int caret = std::clamp(field->Caret(), 0, static_cast<int>(typed.size()));
+    // The character before or after the caret, a surrogate pair taken whole.
+    const int before = caret >= 2 && typed[caret - 1].isLowSurrogate() ? 2 : 1;
+    const int after = caret + 1 < typed.size() && typed[caret].isHighSurrogate() ? 2 : 1;
+    switch (key) {
+      case Qt::Key_Backspace:
+        if (caret > 0) typed.remove(caret -= before, before);
+        break;
+      case Qt::Key_Delete:
+        if (caret < typed.size()) typed.remove(caret, after);
+        break;
+      case Qt::Key_Left: caret = std::max(caret - before, 0); break;
+      case Qt::Key_Right: caret = std::min(caret + after, static_cast<int>(typed.size())); break;
+      case Qt::Key_Home: caret = 0; break;
+      case Qt::Key_End: caret = static_cast<int>(typed.size()); break;
+      default:
+        for (const QChar c : QString::fromStdString(text))
+          if (c.isPrint() && (field->MaxChars <= 0 || typed.size() < field->MaxChars)) typed.insert(caret++, c);
     }
     field->SetText(typed.toStdString());
+    field->SetCaret(caret);
+    if (field->OnKey) field->OnKey(key);
   });
 }
 

@@ -61,8 +61,9 @@ class TStage {
   void MouseMove(QPointF at);
   void MouseUp(QPointF at);
   QPointF Mouse() const { return FMouse; }
-  // Typing into the text field that has the focus: printable text is added,
-  // Backspace takes the last character away.
+  // Typing into the text field that has the focus: printable text goes in at
+  // the caret; Backspace and Delete take the character before or after it
+  // away; Left, Right, Home and End move it.
   void KeyDown(int key, const std::string& text);
   void SetFocus(const TClipRef& field);
   TClipRef Focus() const { return FFocus.lock(); }

@@ -29,12 +29,43 @@ TEST_F(NameDialog, WithoutKnownNamesTheFieldIsEmptyAndHasNoDropDown) {
   EXPECT_EQ(Movie->Stage().Focus(), Find("wen.tName"));
 }
 
-TEST_F(NameDialog, TheFieldTakesTypingAndBackspace) {
+TEST_F(NameDialog, TheFieldIsEditedAtItsCaret) {
   Open(0);
-  Type("Zo");
+  Type("Zed");
+  for (const int key : {Qt::Key_Left, Qt::Key_Left}) Movie->KeyDown(key, "");
+  Type("o");
+  Movie->KeyDown(Qt::Key_Delete, "");
+  EXPECT_EQ(Find("wen.tName")->Text(), "Zod");
+  Movie->KeyDown(Qt::Key_Home, "");
+  Type("A");
+  Movie->KeyDown(Qt::Key_End, "");
   Movie->KeyDown(Qt::Key_Backspace, "");
-  Type("ed");
-  EXPECT_EQ(Find("wen.tName")->Text(), "Zed");
+  Movie->KeyDown(Qt::Key_Right, "");
+  EXPECT_EQ(Find("wen.tName")->Text(), "AZo");
+  EXPECT_EQ(Find("wen.tName")->Caret(), 3);
+  Movie->KeyDown(Qt::Key_Home, "");
+  Movie->KeyDown(Qt::Key_Backspace, "");
+  Movie->KeyDown(Qt::Key_Left, "");
+  EXPECT_EQ(Find("wen.tName")->Text(), "AZo");
+  EXPECT_EQ(Find("wen.tName")->Caret(), 0);
+}
+
+TEST_F(NameDialog, EnterIsOkAndEscapeIsCancel) {
+  Open(0);
+  Type("Ann");
+  Movie->KeyDown(Qt::Key_Return, "\r");
+  EXPECT_FALSE(Find("wen"));
+  EXPECT_EQ(Movie->Top().Entry(1, 0).Name, "Ann");
+  ClickOn("wtop.btPlay");
+
+  EndGame(100, false);
+  ClickOn("wgo.btOK");
+  Frames(1);
+  ASSERT_TRUE(Find("wen"));
+  Movie->KeyDown(Qt::Key_Escape, "\x1b");
+  EXPECT_FALSE(Find("wen"));
+  EXPECT_FALSE(Root().vDialog);
+  EXPECT_EQ(Movie->Top().Entry(1, 1).Score, 0);
 }
 
 TEST_F(NameDialog, TheListOffersTheKnownNamesAndAClickedRowFillsTheField) {
