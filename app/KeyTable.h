@@ -1,14 +1,19 @@
 #pragma once
 
+#include "Keys.h"
+
 // What a key press does in Dropla's main window, by virtual-key code.
 
+// The keys of the table by their role, in the window layer's virtual-key codes.
 namespace vk {
-inline constexpr int Enter = 0x0D, Pause = 0x13, Escape = 0x1B, Space = 0x20, End = 0x23, Left = 0x25,
-                     Up = 0x26, Right = 0x27, Down = 0x28, Execute = 0x2B, P = 0x50, Numpad2 = 0x62,
-                     Numpad4 = 0x64, Numpad5 = 0x65, Numpad6 = 0x66, Numpad8 = 0x68, Add = 0x6B,
-                     Subtract = 0x6D, F1 = 0x70, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F9 = 0x78,
-                     F10 = 0x79, F12 = 0x7B;
-}
+using namespace platform;
+inline constexpr int Enter = VK_RETURN, Pause = VK_PAUSE, Escape = VK_ESCAPE, Space = VK_SPACE, End = VK_END,
+                     Left = VK_LEFT, Up = VK_UP, Right = VK_RIGHT, Down = VK_DOWN, Execute = VK_EXECUTE, P = 'P',
+                     Numpad2 = VK_NUMPAD0 + 2, Numpad4 = VK_NUMPAD0 + 4, Numpad5 = VK_NUMPAD0 + 5,
+                     Numpad6 = VK_NUMPAD0 + 6, Numpad8 = VK_NUMPAD0 + 8, Add = VK_ADD, Subtract = VK_SUBTRACT,
+                     F1 = VK_F1, F2 = VK_F1 + 1, F3 = VK_F1 + 2, F4 = VK_F1 + 3, F5 = VK_F1 + 4, F9 = VK_F1 + 8,
+                     F10 = VK_F1 + 9, F12 = VK_F12;
+}  // namespace vk
 
 // The keys that drop the piece.
 inline constexpr int DropKeys[] = {vk::Down, vk::Numpad2, vk::Space, vk::Enter, vk::Execute};

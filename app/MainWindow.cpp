@@ -76,11 +76,6 @@ TfmMain::TfmMain(QWidget* owner) : platform::TForm(owner) {
   imEyeLeft->Hide();
   imEyeRight->Hide();
   LoadPictures();
-  for (platform::TOpenDialog* dialog : std::initializer_list<platform::TOpenDialog*>{&dlgOpen, &dlgSave}) {
-    dialog->DefaultExt = "*.odc";
-    dialog->Filter = "Quorvana (*.odc)|*.odc|All files (*.*)|*.*";
-  }
-  dlgOpen.Title = "Open file with saved game";
   Tray = platform::CreateTrayIcon();
   Tray->OnClick = [this](platform::TTrayClick) { RestoreFromTray(); };
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "FileDialog.h"
 #include "Form.h"
 #include "BoardSizes.h"
 #include "GameState.h"
@@ -76,8 +75,6 @@ class TfmMain : public platform::TForm {
   std::unique_ptr<platform::TImage> imEyeLeft;
   std::unique_ptr<platform::TImage> imEyeRight;
   std::vector<TPicture> BeeList, EyeLeftList, EyeRightList;
-  platform::TOpenDialog dlgOpen;
-  platform::TSaveDialog dlgSave;
 
   // Members.
   TRect BoardFrameRect;

@@ -20,7 +20,11 @@ void TfmMain::Timer1Timer(platform::TTimer*) {
   try {
     if (!Focused() && RestoredFromTray) SetFocus();
     RestoredFromTray = false;
-    if (!IsForeground() || UserPaused || GameOver()) return;
+    if (!IsForeground() || UserPaused || GameOver()) {
+      // The 1 ms of a fresh start or a landing would otherwise spin while the game waits.
+      if (Timer1->Interval() < MinFallInterval) UpdateSpeed();
+      return;
+    }
     GameBoard->ShiftY(1);
     UpdateSpeed();
   } catch (...) {

@@ -1,10 +1,28 @@
 // The next piece (or the bee's eyes) right of the board, and the two labels.
 #include <exception>
+#include <tuple>
+#include <utility>
 
 #include "Eyes.h"
 #include "LogError.h"
 #include "MainWindow.h"
 #include "Zazoza.h"
+
+namespace {
+
+// Steps the piece along one axis until its extent (edges, re-read after every
+// step) lies within [low, high], or a step moves nothing.
+template <typename Edges, typename Shift>
+void FitInside(int low, int high, Edges edges, Shift shift) {
+  auto [first, last] = edges();
+  if (first < low) {
+    while (first < low && last <= high && shift(1) != 0) std::tie(first, last) = edges();
+  } else if (last > high) {
+    while (first >= low && last > high && shift(-1) != 0) std::tie(first, last) = edges();
+  }
+}
+
+}  // namespace
 
 void TfmMain::DrawPreview() {
   try {
@@ -24,22 +42,10 @@ void TfmMain::DrawPreview() {
     const bool drawing = p.DrawingEnabled;
     p.DrawingEnabled = false;
     // Bring the whole piece inside the preview board, first vertically, then sideways.
-    const int bottom = p.OriginY + p.BoardHeight();
-    if (p.PieceRect().Top < p.OriginY) {
-      while (p.PieceRect().Top < p.OriginY && p.PieceRect().Bottom <= bottom)
-        if (p.ShiftY(1) == 0) break;
-    } else if (p.PieceRect().Bottom > bottom) {
-      while (p.PieceRect().Top >= p.OriginY && p.PieceRect().Bottom > bottom)
-        if (p.ShiftY(-1) == 0) break;
-    }
-    const int right = p.OriginX + p.BoardWidth();
-    if (p.PieceRect().Left < p.OriginX) {
-      while (p.PieceRect().Left < p.OriginX && p.PieceRect().Right <= right)
-        if (p.ShiftX(1) == 0) break;
-    } else if (p.PieceRect().Right > right) {
-      while (p.PieceRect().Left >= p.OriginX && p.PieceRect().Right > right)
-        if (p.ShiftX(-1) == 0) break;
-    }
+    FitInside(p.OriginY, p.OriginY + p.BoardHeight(), [&p] { return std::pair(p.PieceRect().Top, p.PieceRect().Bottom); },
+              [&p](int step) { return p.ShiftY(step); });
+    FitInside(p.OriginX, p.OriginX + p.BoardWidth(), [&p] { return std::pair(p.PieceRect().Left, p.PieceRect().Right); },
+              [&p](int step) { return p.ShiftX(step); });
     p.DrawingEnabled = drawing;
     const TRect r = p.PieceRect();
     p.OriginX += (PreviewRect.Width() - r.Width()) / 2 + (PreviewRect.Left - r.Left);

@@ -54,11 +54,11 @@ class MainWindowTest : public SettingsFolder {
     platform::SetKeyStateSource(nullptr);
   }
 
-  // A square board of the small size, in full manual speed unless told.
-  static std::string Ini(int speed = 0, bool showNext = true, int type = 2) {
+  // A training game on a small square board in full manual speed unless told.
+  static std::string Ini(int speed = 0, bool showNext = true, int type = 2, int size = 0) {
     const std::string section = "[GameType" + std::to_string(type) + "]\n";
     return "[Common]\nGameType=" + std::to_string(type) + "\nSoundOn=1\nMusicOn=0\nDropDown=0\n" + section +
-           "Tournament=0\nSize=0\nSpeed=" + std::to_string(speed) + "\nShowNext=" + (showNext ? "1" : "0") + "\n";
+           "Tournament=0\nSize=" + std::to_string(size) + "\nSpeed=" + std::to_string(speed) + "\nShowNext=" + (showNext ? "1" : "0") + "\n";
   }
 
   void Start(const std::string& ini) {

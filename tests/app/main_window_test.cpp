@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <algorithm>
 
 #include "MainWindowFixture.h"
+#include "Name.h"
+#include "Options.h"
+#include "ScoreLists.h"
+#include "ScoreRecord.h"
+#include "ScoreWindow.h"
 #include "Zazoza.h"
 
 namespace {
@@ -165,6 +172,40 @@ TEST_F(MainWindowTest, PauseDrawsItsTextOverTheBoardAndTakesItAway) {
   Press(Qt::Key_End);
   EXPECT_FALSE(Window->UserPaused);
   EXPECT_TRUE(screenMatchesPicture());
+}
+
+struct ResultCase {
+  const char* name;
+  int dialogResult;
+  std::size_t recorded;
+};
+
+TEST_F(MainWindowTest, APositiveScoreAsksForTheNameAndOnlyYesEntersTheResult) {
+  Start(Ini(4, true, 2, 2));
+  TfmScore scoreWindow(Window.get());
+  TfmOptions options(Window.get());
+  TfmName name(Window.get());
+  fmScore = &scoreWindow;
+  fmOptions = &options;
+  fmName = &name;
+  const std::size_t before = scores::ScoreLists[2].size();
+  for (const ResultCase& c : {ResultCase{"no", QDialog::Rejected, 0}, ResultCase{"yes", QDialog::Accepted, 1}}) {
+    Window->GameBoard->Score = 5;
+    QTimer::singleShot(0, [&c] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(c.dialogResult);
+    });
+    Window->HandleGameOver();
+    EXPECT_EQ(scores::ScoreLists[2].size(), before + c.recorded) << c.name;
+    EXPECT_FALSE(Window->ModalDialogUp) << c.name;
+  }
+  ASSERT_FALSE(scores::ScoreLists[2].empty());
+  const std::string& record = scores::ScoreLists[2].back();
+  EXPECT_EQ(scores::RecordTail(record), "Size=Large, Speed=Accelerating");
+  EXPECT_EQ(scores::ScoreRecord(record).Score(), 5);
+  EXPECT_TRUE(Messages.empty());
+  fmName = nullptr;
+  fmOptions = nullptr;
+  fmScore = nullptr;
 }
 
 struct SpeedKeyCase {

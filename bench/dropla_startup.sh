@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Dropla beside the smallest Qt Widgets program of the same build, under Xvfb:
+# time from exec to the first mapped window, resident memory 5 s later, and
+# CPU over 20 s while a game waits in full manual speed.
+# Usage: bash bench/dropla_startup.sh BUILD_FOLDER (a Release build)
+set -euo pipefail
+build=$(realpath "${1:-build-release}")
+if [ -z "${DROPLA_BENCH_IN_XVFB:-}" ]; then
+  DROPLA_BENCH_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$build"
+fi
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -r "$build/app/Dropla" "$build/app/WAV" "$build/app/MUSIC" "$build/app/Vorlain.html" "$build/bench/minimal_widget" "$folder/"
+printf '[StartUp]\nDoNotShow=1\n[Common]\nGameType=0\nSoundOn=0\nMusicOn=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\nShowNext=1\n' \
+  > "$folder/dropla.ini"
+
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+
+# The id of the program's mapped top-level window whose line of the window
+# tree matches the pattern, or nothing.
+mapped_window() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | grep -- "$1" | awk '{print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && { echo "$id"; return; }
+  done
+}
+
+# measure NAME PROGRAM WINDOW-PATTERN
+measure() {
+  local name=$1 program=$2 pattern=$3 start mapped pid ticks before after rss
+  start=$(now_us)
+  SDL_AUDIODRIVER=dummy "$program" &
+  pid=$!
+  until [ -n "$(mapped_window "$pattern")" ]; do :; done
+  mapped=$(now_us)
+  sleep 5
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  ticks=$(getconf CLK_TCK)
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 20
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v n="$name" -v ms=$(( (mapped - start) / 1000 )) -v rss="$rss" -v used=$((after - before)) -v t="$ticks" \
+    'BEGIN { printf "%-15s start-up %5d ms   resident %7.1f MiB   CPU %.2f %% of a core over 20 s\n", n, ms, rss / 1024, used / t / 20 * 100 }'
+}
+
+measure "minimal widget" "$folder/minimal_widget" '"Minimal widget": ("minimal_widget"'
+measure "Dropla" "$folder/Dropla" '"Quorvana v2.2": ("Dropla"'
+
