@@ -56,6 +56,9 @@ class TfmMain : public platform::TForm {
   // Saved games, written beside the rest of the window.
   void SaveToFile(const std::string& fileName);
   void LoadFromFile(const std::string& fileName);
+  // The Save and Open commands: a file dialog, then the file.
+  void SaveCommand();
+  void OpenCommand();
 
   // Components of the form.
   platform::TTimer* Timer1;

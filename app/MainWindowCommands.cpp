@@ -43,6 +43,10 @@ void TfmMain::ImgBtnClick(platform::TControl* sender) {
     } else if (sender == BtnDropMode.get()) {
       Settings.DropDown = !Settings.DropDown;
       Settings.Save(IniFilePath);
+    } else if (sender == BtnSave.get()) {
+      SaveCommand();
+    } else if (sender == BtnOpen.get()) {
+      OpenCommand();
     } else {
       for (std::size_t i = 0; i < GameTypeButtons.size(); ++i)
         if (sender == GameTypeButtons[i].get()) GameTypeCommand(static_cast<int>(i));

@@ -78,7 +78,10 @@ TEST_P(InstalledGame, HasItsCommandFilesDesktopEntryAndIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, InstalledGame,
-    testing::Values(Game{"zolm", "lib/quorvana/zolm/Zolm",
+    testing::Values(Game{"dropla", "lib/quorvana/dropla/Dropla",
+                         {"WAV/move.wav", "WAV/clear.wav", "WAV/new.wav", "WAV/GameOver.wav", "MUSIC/Meadow.wav",
+                          "MUSIC/Dusk.wav", "Vorlain.html"}},
+                    Game{"zolm", "lib/quorvana/zolm/Zolm",
                          {"sounds/start.wav", "sounds/connect.wav", "sounds/bang.wav", "sounds/down.wav",
                           "sounds/go.wav"}}),
     [](const testing::TestParamInfo<Game>& info) { return std::string(info.param.Command); });
