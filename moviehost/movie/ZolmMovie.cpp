@@ -227,9 +227,4 @@ void TZolmMovie::OpenGameOver() {
   dialog::OpenDialog(*this, "_go", "wgo", dialog::DialogDepth);
 }
 
-void TZolmMovie::OpenNameDialog() {
-  if (dialog::OpenDialog(*this, "_en", "wen", dialog::DialogDepth + 1)) return;
-  // Without a name dialog the game goes straight on with a new one.
-  FGame.root.vDialog = false;
-  FGame.Start(true);
-}
+void TZolmMovie::OpenNameDialog() { dialog::OpenDialog(*this, "_en", "wen", dialog::DialogDepth + 1); }
