@@ -13,7 +13,9 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 
-SDL_AUDIODRIVER=dummy "$run/Dropla" &
+# The real display, whatever the tests around it use; its own temporary folder, so
+# that a Dropla running elsewhere for the same user does not take the single instance.
+QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy "$run/Dropla" &
 pid=$!
 
 # The main window: the mapped top-level of that title, with its geometry.
