@@ -29,11 +29,14 @@ done
 [ -n "$geometry" ] || { echo "no main window" >&2; exit 1; }
 IFS='x+' read -r w h x y <<< "$geometry"
 
-pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
-# Until the window has been painted.
-for _ in $(seq 50); do
+# A pixel as "r,g,b" whatever colour space ImageMagick picks for the picture
+# (an all-black screen comes back as grey otherwise).
+pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
+frame="255,200,118"
+# Until the frame has been painted (slow under the sanitizers).
+for _ in $(seq 150); do
   import -window root "$shot"
-  case "$(pixel $((x + w / 2)) $((y + h / 2)))" in black | "srgb(0,0,0)") ;; *) break ;; esac
+  [ "$(pixel $((x + w / 2)) "$y")" = "$frame" ] && break
   sleep 0.1
 done
 
@@ -44,6 +47,6 @@ middle_left=$(pixel "$x" $((y + h / 2)))
 echo "top edge $top_edge, corner $corner, left corner $middle_left"
 # The outermost ring of the frame runs along the top edge; the corner of the
 # window's rectangle lies outside the hexagon and shows the desktop.
-[ "$top_edge" = "srgb(255,200,118)" ] || { echo "no frame on the top edge" >&2; exit 1; }
-[ "$middle_left" = "srgb(255,200,118)" ] || { echo "no frame at the left corner" >&2; exit 1; }
-case "$corner" in black | "srgb(0,0,0)") ;; *) false ;; esac || { echo "the window is not cut to its hexagon" >&2; exit 1; }
+[ "$top_edge" = "$frame" ] || { echo "no frame on the top edge" >&2; exit 1; }
+[ "$middle_left" = "$frame" ] || { echo "no frame at the left corner" >&2; exit 1; }
+[ "$corner" = "0,0,0" ] || { echo "the window is not cut to its hexagon" >&2; exit 1; }
