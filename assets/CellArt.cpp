@@ -56,28 +56,38 @@ void PaintHighlight(QPainter& painter, const QPolygonF& outline, QColor base, do
   PaintGlint(painter, Centre(face), std::min(r.width(), r.height()) * 0.42);
 }
 
-// Opaque inside the outline, transparent outside, antialiased along it.
-QImage Coverage(QSize size, const QPolygonF& outline) {
+// Opaque inside the polygon, transparent outside, antialiased along it.
+QImage Coverage(QSize size, const QPolygonF& polygon) {
   QImage mask(size, QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
   QPainter painter(&mask);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  painter.drawPolygon(outline);
+  painter.drawPolygon(polygon);
   return mask;
 }
+
+// The board clips each cell to corners on its own pixel lattice, up to a pixel
+// off the outline; the picture stays opaque that far and more past it, so that
+// the clip alone decides where the cell ends.
+constexpr double OpaqueMargin = 2.5;
 
 }  // namespace
 
 QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor base) {
+  const QColor edge = base.darker(look == CellLook::Empty ? 150 : 260);
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  // Opaque underneath, so that seams between the painted facets never let the
-  // board show through; the outline alone decides the transparency.
-  image.fill(base);
+  // The dark edge runs on past the outline; inside it the base lies opaque
+  // underneath, so that seams between the painted facets never let the board
+  // show through.
+  image.fill(edge);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(base);
+    painter.drawPolygon(outline);
     // The board's cells are at most 30 pixels; larger ones (icons) keep the proportions.
     const double side = std::min(size.width(), size.height());
     const double bevel = std::max(side / 8.0, 2.0);
@@ -92,13 +102,12 @@ QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor bas
         PaintHighlight(painter, outline, base, bevel);
         break;
     }
-    // A crisp, dark edge just inside the outline.
+    // A crisp, dark edge along the outline.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(base.darker(look == CellLook::Empty ? 150 : 260), std::max(side / 14, 2.0)));
+    painter.setPen(QPen(edge, std::max(side / 14, 2.0)));
     painter.drawPolygon(outline);
-    // Cut everything to the outline: outside it the cell is fully transparent.
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, Coverage(size, outline));
+    painter.drawImage(0, 0, Coverage(size, Inset(outline, -OpaqueMargin)));
   }
   return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -7,7 +7,8 @@
 
 // Painting of one board cell: a filled block, an empty well or the glowing
 // highlight of a line about to go. The outline is a convex polygon in picture
-// pixels (corner coordinates); everything outside it stays fully transparent.
+// pixels (corner coordinates); the picture is opaque a little past it and
+// fully transparent beyond.
 enum class CellLook { Filled, Empty, Highlight };
 
 QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor base);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
+#include "Bevel.h"
 #include "CellArt.h"
 #include "Palette.h"
 
@@ -15,22 +16,20 @@ QPolygonF Square(int side) {
   return {{0, 0}, {s, 0}, {s, s}, {0, s}};
 }
 
-// The hexagon the board clips a cell to: flat top and bottom, corners at a
-// quarter and three quarters of the width and at half the height.
-QPolygonF Hexagon(int width, int height) {
-  const double a = width / 4, b = (3 * width) / 4 + 1, m = height / 2;
-  return {{a, 0}, {b, 0}, {double(width), m}, {b, double(height)}, {a, double(height)}, {0, m}};
-}
+// The outlines the board's cell clips follow, as exact shapes: the board
+// rounds each corner to its pixel lattice, a pixel at most either way.
+// Hexagons: flat top and bottom, corners at a quarter and three quarters of
+// the width and at half the height.
+QPolygonF Hexagon(int width, int height) { return FlatHexagon(QRectF(0, 0, width, height)); }
 
-// Triangles with a vertical side, the corner pointing right or left; the cell
-// is one pixel shorter than the picture. A left-pointing corner reaches two
-// pixels into the neighbouring column, outside the picture.
+// Triangles with a vertical side, the corner pointing right or left, within
+// the width of their column; the cell is one pixel shorter than the picture.
 QPolygonF RightTriangle(int width, int cellHeight) {
-  return {{0, 0}, {0, double(cellHeight)}, {double(width), double(cellHeight / 2)}};
+  return {{0, 0}, {0, double(cellHeight)}, {double(width), cellHeight / 2.0}};
 }
 
 QPolygonF LeftTriangle(int width, int cellHeight) {
-  return {{-2, double(cellHeight / 2)}, {double(width), double(cellHeight)}, {double(width), 0}};
+  return {{0, cellHeight / 2.0}, {double(width), double(cellHeight)}, {double(width), 0}};
 }
 
 struct CellPicture {

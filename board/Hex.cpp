@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ClipScope.h"
 #include "Clock.h"
 
 int HexShiftToggle = 1;
@@ -59,20 +60,6 @@ constexpr int SecondFamily = 1;
 
 int LineRow(int line, int x, int oddColumnRow) { return Odd(x) ? line + oddColumnRow : line; }
 
-// Keeps the canvas clipped to one cell only while that cell is drawn.
-class ClipScope {
- public:
-  ClipScope(TCanvas* canvas, const TPoint* corners, int count) : Canvas(canvas) {
-    Canvas->SetClipPolygon(corners, count, TFillMode::Alternate);
-  }
-  ~ClipScope() { Canvas->RemoveClip(); }
-  ClipScope(const ClipScope&) = delete;
-  ClipScope& operator=(const ClipScope&) = delete;
-
- private:
-  TCanvas* Canvas;
-};
-
 }  // namespace
 
 DroplaHex::DroplaHex(TCanvas* targetCanvas, int originX, int originY, int columns, int rows,
@@ -89,7 +76,12 @@ int DroplaHex::BoardHeight() { return CellHeight() * ((Rows + 1) / 2); }
 
 TPoint DroplaHex::CellPos(int& x, int& y) {
   if (Odd(x) != Odd(y)) ++x;
-  return {(3 * CellWidth() * x + 4 * OriginX) / 4, (CellHeight() * y + 2 * OriginY) / 2};
+  return LatticePoint(3 * x, y);
+}
+
+TPoint DroplaHex::LatticePoint(int quarterColumn, int halfRow) {
+  return {(CellWidth() * quarterColumn + 4 * OriginX) / 4,
+          (CellHeight() * halfRow + 2 * OriginY) / 2};
 }
 
 void DroplaHex::ShowCell(CellPicture picture, int& x, int& y, bool overBackground) {
@@ -100,12 +92,14 @@ void DroplaHex::ShowCell(CellPicture picture, int& x, int& y, bool overBackgroun
   if (p.x < OriginX || p.y < OriginY || p.x + cw > OriginX + BoardWidth() ||
       p.y + ch > OriginY + BoardHeight())
     return;
-  const int a = cw / 4;
-  const int b = (3 * cw) / 4;
-  const int m = ch / 2;
-  const TPoint hexagon[] = {{p.x + a, p.y},          {p.x + b + 1, p.y},      {p.x + cw, p.y + m},
-                            {p.x + b + 1, p.y + ch}, {p.x + a, p.y + ch}, {p.x, p.y + m}};
-  const ClipScope clip(TargetCanvas, hexagon, 6);
+  // Corners on the board's lattice of quarter cells across and half cells
+  // down, which each neighbour shares: neighbouring hexagons meet on the same
+  // edges, with no pixel between them or in both.
+  const int q = 3 * x;
+  const TPoint hexagon[] = {LatticePoint(q + 1, y),     LatticePoint(q + 3, y),
+                            LatticePoint(q + 4, y + 1), LatticePoint(q + 3, y + 2),
+                            LatticePoint(q + 1, y + 2), LatticePoint(q, y + 1)};
+  const ClipScope clip(*TargetCanvas, hexagon);
   DroplaRoot::ShowCell(picture, x, y, overBackground);
 }
 

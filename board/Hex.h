@@ -31,6 +31,8 @@ class DroplaHex : public DroplaRoot {
   int FloodFill(int x, int y, int mark) override;
 
  private:
+  // A corner of the cells' outlines: quarter cells across, half cells down.
+  TPoint LatticePoint(int quarterColumn, int halfRow);
   bool Blocked(long long x, long long y) const;
   bool TopCellFilled() const;
   void Land();

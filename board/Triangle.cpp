@@ -1,9 +1,9 @@
 #include "Triangle.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
+#include "ClipScope.h"
 #include "Clock.h"
 #include "LogError.h"
 #include "Random.h"
@@ -53,36 +53,6 @@ constexpr int MaxBandRemovals = 101;
 
 bool RightPointing(int column, int row) { return (column - row) % 2 == 0; }
 
-using Outline = std::array<TPoint, 3>;
-
-Outline PlainTriangle(TPoint p, int cw, int ch, bool right) {
-  const int m = ch / 2;
-  if (right) return {{{p.x, p.y}, {p.x, p.y + ch}, {p.x + cw, p.y + m}}};
-  return {{{p.x - 2, p.y + m}, {p.x + cw, p.y + ch}, {p.x + cw, p.y}}};
-}
-
-// Lets the empty-cell picture cover the seams between neighbouring cells.
-Outline EnlargedTriangle(TPoint p, int cw, int ch, bool right) {
-  const int m = ch / 2;
-  if (right) return {{{p.x, p.y - 2}, {p.x, p.y + ch + 2}, {p.x + cw + 2, p.y + m}}};
-  return {{{p.x - 2, p.y + m}, {p.x + cw - 2, p.y + ch + 2}, {p.x + cw - 2, p.y - 2}}};
-}
-
-// Clips the canvas while alive, so that a failure never leaves the owner's
-// canvas clipped.
-class ClipScope {
- public:
-  ClipScope(TCanvas& canvas, const Outline& outline) : Canvas(canvas) {
-    Canvas.SetClipPolygon(outline.data(), static_cast<int>(outline.size()), TFillMode::Alternate);
-  }
-  ~ClipScope() { Canvas.RemoveClip(); }
-  ClipScope(const ClipScope&) = delete;
-  ClipScope& operator=(const ClipScope&) = delete;
-
- private:
-  TCanvas& Canvas;
-};
-
 int LargestSide(std::initializer_list<TPicture*> pictures, int (TPicture::*side)() const) {
   int largest = 0;
   for (TPicture* picture : pictures)
@@ -121,8 +91,10 @@ int DroplaTriangle::CellWidth() { return TriangleCellWidth; }
 
 int DroplaTriangle::CellHeight() { return TriangleCellHeight; }
 
-TPoint DroplaTriangle::CellPos(int& column, int& row) {
-  return {CellWidth() * column + OriginX, (CellHeight() * row + 2 * OriginY) / 2};
+TPoint DroplaTriangle::CellPos(int& column, int& row) { return LatticePoint(column, row); }
+
+TPoint DroplaTriangle::LatticePoint(int strip, int halfRow) {
+  return {CellWidth() * strip + OriginX, (CellHeight() * halfRow + 2 * OriginY) / 2};
 }
 
 void DroplaTriangle::ShowCell(CellPicture picture, int& column, int& row, bool overBackground) {
@@ -138,24 +110,24 @@ void DroplaTriangle::ShowCell(CellPicture picture, int& column, int& row, bool o
     Dirty = UnionRect(Dirty, cell);
     TargetCanvas->CopyMode = TCopyMode::SrcCopy;
 
+    // The triangle within the cell's own column strip, its corners on the
+    // half rows that its neighbours share: neighbouring cells meet on the same
+    // edges, with no pixel between them or in both. The background restore
+    // and the picture both keep to it.
     const bool right = RightPointing(column, row);
-    const Outline plain = PlainTriangle(p, cw, ch, right);
-    if (overBackground && (picture == cpEmpty || picture == cpDel)) {
-      ClipScope clip(*TargetCanvas, plain);
-      if (Background)
-        TargetCanvas->CopyRect(cell, *Background->Canvas(),
-                               {cell.Left - OriginX, cell.Top - OriginY, cell.Right - OriginX,
-                                cell.Bottom - OriginY});
-    }
-
-    // The board's right edge is straight: the last column's left-pointing
-    // cells keep their own outline.
-    const bool enlarged = picture == cpEmpty && (right || column != Columns - 1);
+    const TPoint top = LatticePoint(column + (right ? 0 : 1), row);
+    const TPoint bottom = LatticePoint(column + (right ? 0 : 1), row + 2);
+    const TPoint corner = LatticePoint(column + (right ? 1 : 0), row + 1);
+    const TPoint triangle[] = {top, bottom, corner};
+    const ClipScope clip(*TargetCanvas, triangle);
+    if (overBackground && (picture == cpEmpty || picture == cpDel) && Background)
+      TargetCanvas->CopyRect(cell, *Background->Canvas(),
+                             {cell.Left - OriginX, cell.Top - OriginY, cell.Right - OriginX,
+                              cell.Bottom - OriginY});
     TPicture* const* graphics = TriangleGraphics[right ? 0 : 1];
     FillGraphic = graphics[cpFill];
     EmptyGraphic = graphics[cpEmpty];
     DelGraphic = graphics[cpDel];
-    ClipScope clip(*TargetCanvas, enlarged ? EnlargedTriangle(p, cw, ch, right) : plain);
     if (picture >= cpFill && picture <= cpDel) TargetCanvas->Draw(p.x, p.y, graphics[picture]);
   } catch (...) {
     LogError("DroplaTriangle::ShowCell",

@@ -46,6 +46,8 @@ class DroplaTriangle : public DroplaRoot {
   bool RotateCell(int& x, int& y);
 
  private:
+  // A corner of the cells' outlines: column strips across, half rows down.
+  TPoint LatticePoint(int strip, int halfRow);
   bool Filled(int column, int row) const;
   bool EndGameIfTopFilled();
   bool BandFull(int row, int direction);

@@ -12,17 +12,17 @@ QImage Load(const std::string& name) {
       QString::fromStdString(std::string(QUORVANA_CELL_PICTURES_DIR) + "/" + name + ".png"));
 }
 
-// The outlines the boards clip their cells to.
-Outline Hexagon(int cw, int ch) {
-  const double a = cw / 4, b = (3 * cw) / 4 + 1, m = ch / 2;
-  return {{a, 0}, {b, 0}, {double(cw), m}, {b, double(ch)}, {a, double(ch)}, {0, m}};
+// The exact outlines the boards' cell clips follow, each corner within a
+// pixel of its own.
+Outline Hexagon(double cw, double ch) {
+  return {{cw / 4, 0}, {3 * cw / 4, 0}, {cw, ch / 2}, {3 * cw / 4, ch}, {cw / 4, ch}, {0, ch / 2}};
 }
 
-constexpr int TriangleWidth = 25, TriangleCellHeight = 28;
+constexpr double TriangleWidth = 25, TriangleCellHeight = 28;
 const Outline RightPointing = {
     {0, 0}, {0, TriangleCellHeight}, {TriangleWidth, TriangleCellHeight / 2}};
 const Outline LeftPointing = {
-    {-2, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
+    {0, TriangleCellHeight / 2}, {TriangleWidth, TriangleCellHeight}, {TriangleWidth, 0}};
 
 struct PictureCase {
   const char* name;
@@ -50,7 +50,9 @@ const std::vector<PictureCase>& Pictures() {
 
 class CellPictureTest : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(CellPictureTest, HasItsSizeAndIsOpaqueExactlyInsideItsOutline) {
+// Opaque a little past the outline, so that wherever the board's clip puts
+// the edge no background shows through; transparent further out.
+TEST_P(CellPictureTest, HasItsSizeAndIsOpaqueALittlePastItsOutline) {
   const auto& c = GetParam();
   const QImage image = Load(c.name);
   ASSERT_FALSE(image.isNull()) << c.name;
@@ -63,9 +65,9 @@ TEST_P(CellPictureTest, HasItsSizeAndIsOpaqueExactlyInsideItsOutline) {
         continue;
       }
       const double depth = DepthInside(c.outline, QPointF(x + 0.5, y + 0.5));
-      if (depth < -0.75) {
+      if (depth < -3.5) {
         ASSERT_EQ(alpha, 0) << c.name << " outside at " << x << "," << y;
-      } else if (depth > 2.0) {
+      } else if (depth > -1.5) {
         ASSERT_EQ(alpha, 255) << c.name << " inside at " << x << "," << y;
       }
     }

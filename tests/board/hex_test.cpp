@@ -129,9 +129,18 @@ class HexShowCell : public HexTest, public ::testing::WithParamInterface<DrawCas
 // the inner (or outer) side of the edges, so pixels on the outline are not judged.
 enum class Side { Inside, Outside, Outline };
 
-Side HexagonSide(int px, int py) {
-  const int a = CellW / 4, b = 3 * CellW / 4, m = CellH / 2;
-  const TPoint corners[] = {{a, 0}, {b + 1, 0}, {CellW, m}, {b + 1, CellH}, {a, CellH}, {0, m}};
+constexpr int OriginX = 5, OriginY = 7;
+
+// The corner of the cells' lattice: quarter cells across, half cells down.
+TPoint LatticePoint(int quarterColumn, int halfRow) {
+  return {(CellW * quarterColumn + 4 * OriginX) / 4, (CellH * halfRow + 2 * OriginY) / 2};
+}
+
+Side HexagonSide(int column, int row, int px, int py) {
+  const int q = 3 * column;
+  const TPoint corners[] = {LatticePoint(q + 1, row),     LatticePoint(q + 3, row),
+                            LatticePoint(q + 4, row + 1), LatticePoint(q + 3, row + 2),
+                            LatticePoint(q + 1, row + 2), LatticePoint(q, row + 1)};
   const TPoint square[] = {{px, py}, {px + 1, py}, {px, py + 1}, {px + 1, py + 1}};
   bool inside = true;
   for (int i = 0; i < 6; ++i) {
@@ -150,7 +159,7 @@ Side HexagonSide(int px, int py) {
 
 TEST_P(HexShowCell, ChangesOnlyPixelsOfTheHexagon) {
   const DrawCase& c = GetParam();
-  auto board = MakeBoard(7, 31, 4, 5, 7);
+  auto board = MakeBoard(7, 31, 4, OriginX, OriginY);
   board->EmptyGraphic = nullptr;  // the background restore shows on its own
   Target.Image().fill(BackgroundColour | 0xFF000000u);
   board->SaveBackground();
@@ -162,14 +171,14 @@ TEST_P(HexShowCell, ChangesOnlyPixelsOfTheHexagon) {
 
   EXPECT_FALSE(Target.Canvas()->HasClip());
   EXPECT_EQ(x, c.drawnX);
-  const TPoint origin{5 + 3 * CellW * c.drawnX / 4, 7 + CellH * c.y / 2};
+  const TPoint origin = LatticePoint(3 * c.drawnX, c.y);
   const TRect cell{origin.x, origin.y, origin.x + CellW, origin.y + CellH};
   EXPECT_EQ(board->Dirty, c.drawn ? cell : TRect{});
   int insidePixels = 0;
   for (int py = 0; py < Target.Height(); ++py)
     for (int px = 0; px < Target.Width(); ++px) {
       const bool inRect = px >= cell.Left && px < cell.Right && py >= cell.Top && py < cell.Bottom;
-      const Side side = c.drawn && inRect ? HexagonSide(px - cell.Left, py - cell.Top) : Side::Outside;
+      const Side side = c.drawn && inRect ? HexagonSide(c.drawnX, c.y, px, py) : Side::Outside;
       const QRgb pixel = PixelAt(Target, px, py);
       if (side == Side::Outside) {
         ASSERT_EQ(pixel, Sentinel) << "outside pixel " << px << "," << py;

@@ -657,14 +657,11 @@ double Outside(const Outline& t, int x, int y) {
   return worst;
 }
 
-Outline PlainOutline(TPoint p, bool right) {
+// The cell's triangle within its column strip (25 pixels), its corners on
+// the half rows (14 pixels) that the neighbours share.
+Outline CellOutline(TPoint p, bool right) {
   if (right) return {{{p.x, p.y}, {p.x, p.y + 28}, {p.x + 25, p.y + 14}}};
-  return {{{p.x - 2, p.y + 14}, {p.x + 25, p.y + 28}, {p.x + 25, p.y}}};
-}
-
-Outline EnlargedOutline(TPoint p, bool right) {
-  if (right) return {{{p.x, p.y - 2}, {p.x, p.y + 30}, {p.x + 27, p.y + 14}}};
-  return {{{p.x - 2, p.y + 14}, {p.x + 23, p.y + 30}, {p.x + 23, p.y - 2}}};
+  return {{{p.x, p.y + 14}, {p.x + 25, p.y + 28}, {p.x + 25, p.y}}};
 }
 
 struct CellCase {
@@ -674,7 +671,6 @@ struct CellCase {
   CellPicture picture;
   bool overBackground;
   bool right;
-  bool enlarged;
 };
 
 class CellDrawingTest : public DrawingTest, public ::testing::WithParamInterface<CellCase> {};
@@ -682,57 +678,47 @@ class CellDrawingTest : public DrawingTest, public ::testing::WithParamInterface
 // Sampling at pixel centres leaves the rasteriser half a pixel either way.
 constexpr double Slack = 0.75;
 
-TEST_P(CellDrawingTest, ChangesNoPixelOutsideTheOutline) {
+TEST_P(CellDrawingTest, DrawsItsPictureExactlyInsideItsTriangle) {
   const CellCase& c = GetParam();
   int column = c.column;
   int row = c.row;
   const TPoint p{Left + 25 * c.column, Top + 14 * c.row};
-  const Outline plain = PlainOutline(p, c.right);
-  const Outline clip = c.enlarged ? EnlargedOutline(p, c.right) : plain;
+  const Outline outline = CellOutline(p, c.right);
   const QRgb pictureColour = PictureColours[c.right ? 0 : 1][c.picture];
 
   Board->ShowCell(c.picture, column, row, c.overBackground);
 
   EXPECT_EQ(Board->Dirty, (TRect{p.x, p.y, p.x + 25, p.y + 28}));
   EXPECT_FALSE(Target.Canvas()->HasClip());
-  int pictureOutsidePlain = 0;
-  int restored = 0;
+  int drawn = 0;
   for (int y = 0; y < Target.Height(); ++y)
     for (int x = 0; x < Target.Width(); ++x) {
       const QRgb colour = PixelAt(Target, x, y);
-      if (colour == CanvasColour) continue;
-      if (colour == pictureColour) {
-        ASSERT_LE(Outside(clip, x, y), Slack) << x << "," << y;
-        if (Outside(plain, x, y) > Slack) ++pictureOutsidePlain;
-      } else {
-        ASSERT_EQ(colour, BackgroundColour) << x << "," << y;
-        ASSERT_LE(Outside(plain, x, y), Slack) << x << "," << y;
-        ++restored;
+      if (Outside(outline, x, y) < -Slack) {
+        ASSERT_EQ(colour, pictureColour) << x << "," << y;
+      } else if (Outside(outline, x, y) > Slack) {
+        ASSERT_EQ(colour, CanvasColour) << x << "," << y;
       }
+      // The picture covers every pixel that the restore reaches.
+      ASSERT_NE(colour, BackgroundColour) << x << "," << y;
+      drawn += colour == pictureColour;
     }
-  if (c.enlarged)
-    EXPECT_GT(pictureOutsidePlain, 10);
-  else
-    EXPECT_EQ(pictureOutsidePlain, 0);
-  // The left-pointing enlarged outline leaves the plain triangle's last two
-  // columns to the restored background.
-  EXPECT_EQ(restored > 0, c.overBackground && c.enlarged && !c.right);
-  EXPECT_EQ(PixelAt(Target, p.x + 2, p.y + 14), pictureColour);
+  EXPECT_NEAR(drawn, 25 * 28 / 2, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellDrawingTest,
-    ::testing::Values(CellCase{"fillRight", 4, 2, cpFill, false, true, false},
-                      CellCase{"fillLeft", 4, 3, cpFill, true, false, false},
-                      CellCase{"emptyRight", 2, 2, cpEmpty, true, true, true},
-                      CellCase{"emptyRightLastColumn", 4, 2, cpEmpty, false, true, true},
-                      CellCase{"emptyLeft", 3, 2, cpEmpty, true, false, true},
-                      CellCase{"emptyLeftLastColumn", 4, 3, cpEmpty, true, false, false},
-                      CellCase{"delRight", 1, 1, cpDel, true, true, false},
-                      CellCase{"delLeft", 2, 1, cpDel, true, false, false}),
+    ::testing::Values(CellCase{"fillRight", 4, 2, cpFill, false, true},
+                      CellCase{"fillLeft", 4, 3, cpFill, true, false},
+                      CellCase{"emptyRight", 2, 2, cpEmpty, true, true},
+                      CellCase{"emptyRightLastColumn", 4, 2, cpEmpty, false, true},
+                      CellCase{"emptyLeft", 3, 2, cpEmpty, true, false},
+                      CellCase{"emptyLeftLastColumn", 4, 3, cpEmpty, true, false},
+                      CellCase{"delRight", 1, 1, cpDel, true, true},
+                      CellCase{"delLeft", 2, 1, cpDel, true, false}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(DrawingTest, RestoresTheBackgroundInsideThePlainTriangle) {
+TEST_F(DrawingTest, RestoresTheBackgroundInsideItsTriangle) {
   // Without an empty picture only the background comes back.
   DroplaTriangle board(Target.Canvas(), Left, Top, 5, 5, 4, &Pictures[0][0], &Pictures[1][0],
                        nullptr, nullptr, nullptr, nullptr);
@@ -742,12 +728,12 @@ TEST_F(DrawingTest, RestoresTheBackgroundInsideThePlainTriangle) {
   int column = 1;
   int row = 2;
   board.ShowCell(cpEmpty, column, row, true);
-  const Outline plain = PlainOutline({Left + 25, Top + 28}, false);
+  const Outline outline = CellOutline({Left + 25, Top + 28}, false);
   int restored = 0;
   for (int y = 0; y < Target.Height(); ++y)
     for (int x = 0; x < Target.Width(); ++x) {
       if (PixelAt(Target, x, y) == CanvasColour) continue;
-      ASSERT_LE(Outside(plain, x, y), Slack) << x << "," << y;
+      ASSERT_LE(Outside(outline, x, y), Slack) << x << "," << y;
       ++restored;
     }
   EXPECT_GT(restored, 300);
