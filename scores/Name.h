@@ -25,6 +25,7 @@ class TfmName : public QDialog {
   std::string PlayerName() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
@@ -37,5 +38,6 @@ class TfmName : public QDialog {
   QPushButton* btNo;
   QLabel* lbInfo;
   bool NamesChanged = false;
+  bool HeldKeyRepeating = false;
   bool PositionApplied = false;
 };

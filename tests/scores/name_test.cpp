@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <QDir>
 #include <memory>
 
+#include "DialogLook.h"
 #include "DialogTestSupport.h"
 #include "IniFile.h"
 #include "Name.h"
 #include "NameList.h"
+#include "Zazoza.h"
 
 namespace scores {
 namespace {
@@ -168,6 +171,53 @@ TEST_P(NameKeyTest, EnterAnswersYesAndEscNo) {
 INSTANTIATE_TEST_SUITE_P(Keys, NameKeyTest,
                          testing::Values(KeyCase{Qt::Key_Return, QDialog::Accepted},
                                          KeyCase{Qt::Key_Escape, QDialog::Rejected}));
+
+// The game ends on the landing of a drop key that may still be held.
+TEST_F(NameDialogTest, RepeatsOfAKeyHeldFromTheGameNeitherTypeNorAnswer) {
+  Open("");
+  QLineEdit* edit = Box()->lineEdit();
+  const auto repeat = [edit](Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QApplication::sendEvent(edit, &press);
+  };
+  for (int i = 0; i < 5; ++i) repeat(Qt::Key_Space, " ");
+  repeat(Qt::Key_Return, "\r");
+  EXPECT_TRUE(Dialog->isVisible());
+  EXPECT_EQ(edit->text(), "Noname");
+  EXPECT_EQ(edit->cursorPosition(), 6) << "right after the name";
+
+  QTest::keyClicks(edit, " x");
+  repeat(Qt::Key_Backspace, {});
+  EXPECT_EQ(edit->text(), "Noname ") << "a key pressed in the dialog repeats as usual";
+}
+
+struct InfoCase {
+  const char* name;
+  int score;
+  bool hint;      // the second line of the game-over text
+  int nameWidth;  // 0: as wide as the text's widest line needs
+};
+
+class NameLayoutTest : public NameDialogTest, public testing::WithParamInterface<InfoCase> {};
+
+TEST_P(NameLayoutTest, EachLineOfTheTextStaysWhole) {
+  const InfoCase& c = GetParam();
+  Dialog = std::make_unique<TfmName>(nullptr);
+  Dialog->SetInfo(SharedTexts::msgGameOverScore + std::to_string(c.score) +
+                  (c.hint ? SharedTexts::msgSaveResultHint : std::string()));
+  Dialog->show();
+  const auto* info = Part<QLabel>(Dialog.get(), "lbInfo");
+  EXPECT_EQ(info->height(), info->heightForWidth(QWIDGETSIZE_MAX)) << "no line wraps";
+  if (c.nameWidth) EXPECT_EQ(Box()->width(), c.nameWidth);
+  EXPECT_EQ(Dialog->width(), Box()->width() + 15 - 2 * DialogBorder);
+  const auto* no = Part<QPushButton>(Dialog.get(), "btNo");
+  EXPECT_EQ(no->x() + no->width(), Box()->x() + Box()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NameLayoutTest,
+    testing::Values(InfoCase{"ScoreOnly", 17, false, 274}, InfoCase{"WithTheHint", 32767, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NameDialogTest, UnwritableSettingsStillAnswer) {
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(IniPath())));
