@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <set>
 #include <string>
 
 class QComboBox;
@@ -38,6 +39,6 @@ class TfmName : public QDialog {
   QPushButton* btNo;
   QLabel* lbInfo;
   bool NamesChanged = false;
-  bool HeldKeyRepeating = false;
+  std::set<int> HeldAtShow;  // virtual keys
   bool PositionApplied = false;
 };

@@ -5,10 +5,13 @@
 #include <QtTest/QTest>
 #include <QDir>
 #include <memory>
+#include <set>
 
 #include "DialogLook.h"
 #include "DialogTestSupport.h"
 #include "IniFile.h"
+#include "KeyState.h"
+#include "Keys.h"
 #include "Name.h"
 #include "NameList.h"
 #include "Zazoza.h"
@@ -172,24 +175,44 @@ INSTANTIATE_TEST_SUITE_P(Keys, NameKeyTest,
                          testing::Values(KeyCase{Qt::Key_Return, QDialog::Accepted},
                                          KeyCase{Qt::Key_Escape, QDialog::Rejected}));
 
-// The game ends on the landing of a drop key that may still be held.
-TEST_F(NameDialogTest, RepeatsOfAKeyHeldFromTheGameNeitherTypeNorAnswer) {
+// The game ends on the landing of a drop key that may still be held. The
+// display flags its repeats, or sends them as releases and fresh presses.
+class HeldKeyTest : public NameDialogTest, public testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    platform::SetKeyStateSource(nullptr);
+    NameDialogTest::TearDown();
+  }
+};
+
+TEST_P(HeldKeyTest, ItsRepeatsNeitherTypeNorAnswerUntilItIsLetGo) {
+  const bool flagged = GetParam();
+  std::set<int> held{platform::VK_SPACE, platform::VK_RETURN};
+  platform::SetKeyStateSource([&held](int key) -> std::int16_t { return held.contains(key) ? 0x8000 : 0; });
   Open("");
   QLineEdit* edit = Box()->lineEdit();
-  const auto repeat = [edit](Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-    QApplication::sendEvent(edit, &press);
+  const auto send = [edit, flagged](QEvent::Type type, Qt::Key key, const QString& text) {
+    QKeyEvent event(type, key, Qt::NoModifier, text, flagged);
+    QApplication::sendEvent(edit, &event);
   };
-  for (int i = 0; i < 5; ++i) repeat(Qt::Key_Space, " ");
-  repeat(Qt::Key_Return, "\r");
+  for (int i = 0; i < 5; ++i) {
+    send(QEvent::KeyRelease, Qt::Key_Space, " ");
+    send(QEvent::KeyPress, Qt::Key_Space, " ");
+  }
+  send(QEvent::KeyPress, Qt::Key_Return, "\r");
   EXPECT_TRUE(Dialog->isVisible());
   EXPECT_EQ(edit->text(), "Noname");
   EXPECT_EQ(edit->cursorPosition(), 6) << "right after the name";
 
+  held.clear();
   QTest::keyClicks(edit, " x");
-  repeat(Qt::Key_Backspace, {});
-  EXPECT_EQ(edit->text(), "Noname ") << "a key pressed in the dialog repeats as usual";
+  EXPECT_EQ(edit->text(), "Noname x") << "let go, the key types again";
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "Noname ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Flagged" : "AsFreshPresses"; });
 
 struct InfoCase {
   const char* name;
