@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QUrl>
 
@@ -15,6 +16,15 @@ THelpWindow::THelpWindow(const std::string& file) {
   setOpenExternalLinks(true);
   resize(560, 600);
   setSource(QUrl::fromLocalFile(QString::fromStdString(file)));
+}
+
+// Esc closes it, as it closes every other window of the game.
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 void SetHelpFile(const std::string& path) { helpFile = path; }

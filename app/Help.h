@@ -10,6 +10,9 @@ class THelpWindow : public QTextBrowser {
 
  public:
   explicit THelpWindow(const std::string& helpFile);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The help file of the application (set once at start).

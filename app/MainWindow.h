@@ -25,16 +25,18 @@ namespace platform {
 class TTrayIcon;
 }
 
-// Raises a flag for a scope and lowers it on every way out.
+// Raises a flag for a scope and puts it back as it was on every way out, so a
+// scope inside another leaves the outer one's flag raised.
 class TFlagUp {
  public:
-  explicit TFlagUp(bool& flag) : Flag(flag) { Flag = true; }
-  ~TFlagUp() { Flag = false; }
+  explicit TFlagUp(bool& flag) : Flag(flag), Was(flag) { Flag = true; }
+  ~TFlagUp() { Flag = Was; }
   TFlagUp(const TFlagUp&) = delete;
   TFlagUp& operator=(const TFlagUp&) = delete;
 
  private:
   bool& Flag;
+  const bool Was;
 };
 
 // Dropla's main window: the hexagonal borderless window that plays the game.

@@ -65,13 +65,12 @@ void TfmMain::SaveCommand() {
   if (!fileName.empty()) SaveToFile(fileName);
 }
 
+// The flag stays up through the load: the window may not have the focus back
+// from the dialog yet, and the load shows "Loading ..." with the music going on.
 void TfmMain::OpenCommand() {
-  std::string fileName;
-  {
-    const TFlagUp modal(ModalDialogUp);
-    platform::TOpenDialog dlgOpen;
-    fileName = ChooseFile(dlgOpen, SharedTexts::msgLoadGameTitle, IniFilePath);
-  }
+  const TFlagUp modal(ModalDialogUp);
+  platform::TOpenDialog dlgOpen;
+  const std::string fileName = ChooseFile(dlgOpen, SharedTexts::msgLoadGameTitle, IniFilePath);
   if (!fileName.empty()) LoadFromFile(fileName);
 }
 

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace platform {
@@ -14,6 +16,21 @@ std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
   static std::function<TConfirmAnswer(const std::string&)> handler;
   return handler;
 }
+
+// Qt takes No for the escape button of a box with Yes and No, so Esc and the
+// close box would answer No. Here they only reject the box, which answers
+// neither.
+class TConfirmBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) return reject();
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
 }  // namespace
 
 void ShowMessage(const std::string& text) {
@@ -28,11 +45,9 @@ void SetShowMessageHandler(std::function<void(const std::string&)> handler) {
 
 TConfirmAnswer ConfirmYesNo(const std::string& text) {
   if (auto& handler = ConfirmHandler()) return handler(text);
-  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+  TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
-  // Esc must not count as No: only the buttons answer.
-  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
   switch (box.exec()) {
     case QMessageBox::Yes: return TConfirmAnswer::Yes;
     case QMessageBox::No: return TConfirmAnswer::No;

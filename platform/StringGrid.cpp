@@ -84,14 +84,20 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 
 void TStringGrid::SetRow(int row) {
   row = std::clamp(row, Fixed, RowCount() - 1);
+  // The current row may lie out of view, as after a refill of a scrolled grid.
+  ScrollIntoView(row);
   if (row == Current) return;
   Current = row;
-  ScrollIntoView(row);
   viewport()->update();
   emit Click();
 }
 
 void TStringGrid::SetLeftCol(int col) { SetTopLeft(col, Top); }
+
+void TStringGrid::SetHorizontalScrolling(bool on) {
+  HorizontalScrolling = on;
+  UpdateScrollBars();
+}
 
 int TStringGrid::FixedHeight() const {
   int height = 0;
@@ -109,7 +115,7 @@ TStringGrid::Needs TStringGrid::ScrollBarsNeeded() const {
   for (int r = 0; r < RowCount(); ++r) allHeight += RowHeight(r) + LineWidth;
   Needs needs;
   for (int pass = 0; pass < 2; ++pass) {
-    needs.Horizontal = allWidth > width() - frame - (needs.Vertical ? extent : 0);
+    needs.Horizontal = HorizontalScrolling && allWidth > width() - frame - (needs.Vertical ? extent : 0);
     needs.Vertical = allHeight > height() - frame - (needs.Horizontal ? extent : 0);
   }
   return needs;
@@ -140,6 +146,7 @@ int TStringGrid::LastTopRow() const {
 }
 
 int TStringGrid::LastLeftCol() const {
+  if (!HorizontalScrolling) return 0;
   int room = ClientWidth();
   int left = ColCount();
   while (left > 0 && room >= ColWidth(left - 1) + LineWidth) room -= ColWidth(--left) + LineWidth;

@@ -54,11 +54,13 @@ class TStringGrid : public QAbstractScrollArea {
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
 
-  // The current row. Setting another one scrolls it into view and raises Click.
+  // The current row. Setting it scrolls it into view; another row raises Click.
   int Row() const { return Current; }
   void SetRow(int row);
   int LeftCol() const { return Left; }
   void SetLeftCol(int col);
+  // Off: no horizontal scroll bar, and the grid stays at its first column.
+  void SetHorizontalScrolling(bool on);
   int TopRow() const { return Top; }
 
   // The width inside the frame and beside a vertical scroll bar.
@@ -123,6 +125,7 @@ class TStringGrid : public QAbstractScrollArea {
   int Current = 1;
   int Left = 0;
   int Top = 1;
+  bool HorizontalScrolling = true;
   bool LeftPressOnCell = false;
   bool Syncing = false;
 };

@@ -1,19 +1,37 @@
 #include "Name.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "IniFile.h"
+#include "KeyState.h"
+#include "Keys.h"
 #include "LogError.h"
 #include "NameList.h"
 #include "Zazoza.h"
+
+namespace {
+constexpr int DesignNameWidth = 274;
+constexpr int DesignInfoWidth = 290;
+
+int WidestLine(const QLabel& label) {
+  const QFontMetrics metrics(label.font());
+  int widest = 0;
+  for (const QString& line : label.text().split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+}  // namespace
 
 TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmName");
@@ -29,7 +47,7 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   // Enter answers Yes; it does not add the typed name to the list.
   cbName->setInsertPolicy(QComboBox::NoInsert);
   cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
-  cbName->setGeometry(8, 70, 274, 21);
+  cbName->setGeometry(8, 70, DesignNameWidth, 21);
   btYes = new QPushButton("Yes", this);
   btYes->setObjectName("btYes");
   btYes->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
@@ -54,6 +72,8 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   connect(cbName, &QComboBox::activated, this, [this] { NamesChanged = true; });
   connect(btYes, &QPushButton::clicked, this, &QDialog::accept);
   connect(btNo, &QPushButton::clicked, this, &QDialog::reject);
+  for (QWidget* keyTaker : std::initializer_list<QWidget*>{cbName->lineEdit(), cbName, btYes, btNo})
+    keyTaker->installEventFilter(this);
 }
 
 void TfmName::SetInfo(const std::string& text) { lbInfo->setText(QString::fromStdString(text)); }
@@ -75,6 +95,12 @@ void TfmName::FormShow() {
   setWindowTitle(QString::fromStdString(SharedTexts::ProductTitle));
 
   constexpr int gap = 5;
+  // Liberation Sans runs wider than the face this layout was drawn for: the
+  // name box widens, up to the text's design width, so that no line of the
+  // text that fits there wraps.
+  const int nameWidth =
+      std::max(DesignNameWidth, std::min(WidestLine(*lbInfo), DesignInfoWidth) + 2 * scores::DialogBorder - 15);
+  cbName->resize(nameWidth, cbName->height());
   const int clientWidth = cbName->width() + 15 - 2 * scores::DialogBorder;
   lbInfo->setGeometry(0, 0, clientWidth, lbInfo->heightForWidth(clientWidth));
   cbName->move(gap, lbInfo->y() + lbInfo->height() + gap);
@@ -101,8 +127,27 @@ void TfmName::FormClose() {
   }
 }
 
+// A drop key held through the game's last landing goes on repeating into the
+// dialog, where it would type blanks into the name or answer Yes. A key held
+// when the dialog opens does nothing in it until it is let go. The display may
+// report a repeat as a release and a fresh press, so the key's own state decides.
+bool TfmName::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int virtualKey = platform::VirtualKeyOf(key->key(), key->modifiers());
+    if (HeldAtShow.contains(virtualKey)) {
+      if (key->isAutoRepeat() || (platform::GetAsyncKeyState(virtualKey) & 0x8000)) return true;
+      HeldAtShow.erase(virtualKey);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TfmName::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    HeldAtShow.clear();
+    for (int virtualKey = platform::VK_BACK; virtualKey < 0xFF; ++virtualKey)
+      if (platform::GetAsyncKeyState(virtualKey) & 0x8000) HeldAtShow.insert(virtualKey);
     FormShow();
     if (!PositionApplied) {
       scores::CentreAt(this, scores::CentreOf(parentWidget()));

@@ -204,6 +204,9 @@ void TfmScore::RefreshGrid() {
     LB->resize(needed, LB->height());
     Memo->resize(needed, Memo->height());
   }
+  // An empty table is its header alone, under the sort buttons: nothing to
+  // scroll to, though it does not widen for its columns.
+  LB->SetHorizontalScrolling(n > 0);
   LayoutControls();
   if (LB->RowCount() > 1) {
     LB->SetFixedRows(1);

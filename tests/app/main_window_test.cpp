@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "Name.h"
@@ -51,6 +54,41 @@ TEST_F(MainWindowTest, AWholeGamePlayedByKeysEndsInGameOver) {
   EXPECT_FALSE(Window->GameOver());
   EXPECT_EQ(Questions, (std::vector<std::string>{SharedTexts::msgStartNewGame, SharedTexts::msgStartNewGame}));
   EXPECT_EQ(Sounds.back().File, "new.wav");
+}
+
+// The real box rather than the seam: whoever closes it without answering gets
+// the new game.
+TEST_F(MainWindowTest, TheRealStartNewGameBoxClosedWithoutAnAnswerStartsTheNewGame) {
+  Start(Ini());
+  Window->show();
+  platform::SetConfirmHandler(nullptr);
+  std::vector<std::string> asked;
+  const auto closeTheNextBox = [&asked](std::function<void(QMessageBox&)> how) {
+    QTimer::singleShot(0, [&asked, how] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no box";
+        return;
+      }
+      asked.push_back(box->text().toStdString());
+      how(*box);
+      if (box->isVisible()) box->done(QMessageBox::No);
+    });
+  };
+
+  Window->GameBoard->Score = 5;
+  closeTheNextBox([](QMessageBox& box) { box.close(); });
+  Press(Qt::Key_F2);
+  EXPECT_EQ(Window->GameBoard->Score, 0) << "New during a game";
+
+  Window->GameBoard->Busy = true;
+  closeTheNextBox([](QMessageBox& box) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &escape);
+  });
+  Press(Qt::Key_Left);
+  EXPECT_FALSE(Window->GameOver()) << "a key after the game";
+  EXPECT_EQ(asked, (std::vector<std::string>{SharedTexts::msgStartNewGame, SharedTexts::msgStartNewGame}));
 }
 
 // Fills the bottom row but under the falling piece's lowest cells, so its

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -110,6 +111,27 @@ TEST_F(SavedGameWindowTest, TheDialogsStartInTheRememberedFolderAndACancelChange
   EXPECT_EQ(Read("Common", "SavePath"), Folder() + "sub/");
   EXPECT_TRUE(Messages.empty());
   EXPECT_FALSE(Window->ModalDialogUp);
+}
+
+// The window gets the focus back from the file dialog during the load at the
+// earliest; until then the flag keeps "Loading ..." up and the music going,
+// also after the question before a game in progress is dropped.
+TEST_F(SavedGameWindowTest, OpenKeepsItsDialogFlagRaisedThroughTheLoad) {
+  Start(Ini());
+  WriteFile(File("game.odc"), EncodeSavedGame(ClassicSample()));
+  Chosen = File("game.odc");
+  for (const int score : {0, 5}) {
+    Window->GameBoard->Score = score;
+    Questions.clear();
+    bool raisedWhileLoading = false;
+    // Runs where the load lets pending messages through.
+    QTimer::singleShot(0, [&] { raisedWhileLoading = Window->LoadingGame && Window->ModalDialogUp; });
+    Window->OpenCommand();
+    EXPECT_EQ(Questions.size(), score > 0 ? 1u : 0u) << score;
+    EXPECT_TRUE(raisedWhileLoading) << score;
+    EXPECT_EQ(Window->GameBoard->Score, 300) << score;
+    EXPECT_FALSE(Window->ModalDialogUp) << score;
+  }
 }
 
 TEST_F(SavedGameWindowTest, ASaveThatCannotBeWrittenSaysSo) {

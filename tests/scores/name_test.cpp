@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <QDir>
 #include <memory>
+#include <set>
 
+#include "DialogLook.h"
 #include "DialogTestSupport.h"
 #include "IniFile.h"
+#include "KeyState.h"
+#include "Keys.h"
 #include "Name.h"
 #include "NameList.h"
+#include "Zazoza.h"
 
 namespace scores {
 namespace {
@@ -168,6 +174,73 @@ TEST_P(NameKeyTest, EnterAnswersYesAndEscNo) {
 INSTANTIATE_TEST_SUITE_P(Keys, NameKeyTest,
                          testing::Values(KeyCase{Qt::Key_Return, QDialog::Accepted},
                                          KeyCase{Qt::Key_Escape, QDialog::Rejected}));
+
+// The game ends on the landing of a drop key that may still be held. The
+// display flags its repeats, or sends them as releases and fresh presses.
+class HeldKeyTest : public NameDialogTest, public testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    platform::SetKeyStateSource(nullptr);
+    NameDialogTest::TearDown();
+  }
+};
+
+TEST_P(HeldKeyTest, ItsRepeatsNeitherTypeNorAnswerUntilItIsLetGo) {
+  const bool flagged = GetParam();
+  std::set<int> held{platform::VK_SPACE, platform::VK_RETURN};
+  platform::SetKeyStateSource([&held](int key) -> std::int16_t { return held.contains(key) ? 0x8000 : 0; });
+  Open("");
+  QLineEdit* edit = Box()->lineEdit();
+  const auto send = [edit, flagged](QEvent::Type type, Qt::Key key, const QString& text) {
+    QKeyEvent event(type, key, Qt::NoModifier, text, flagged);
+    QApplication::sendEvent(edit, &event);
+  };
+  for (int i = 0; i < 5; ++i) {
+    send(QEvent::KeyRelease, Qt::Key_Space, " ");
+    send(QEvent::KeyPress, Qt::Key_Space, " ");
+  }
+  send(QEvent::KeyPress, Qt::Key_Return, "\r");
+  EXPECT_TRUE(Dialog->isVisible());
+  EXPECT_EQ(edit->text(), "Noname");
+  EXPECT_EQ(edit->cursorPosition(), 6) << "right after the name";
+
+  held.clear();
+  QTest::keyClicks(edit, " x");
+  EXPECT_EQ(edit->text(), "Noname x") << "let go, the key types again";
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "Noname ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Flagged" : "AsFreshPresses"; });
+
+struct InfoCase {
+  const char* name;
+  int score;
+  bool hint;      // the second line of the game-over text
+  int nameWidth;  // 0: as wide as the text's widest line needs
+};
+
+class NameLayoutTest : public NameDialogTest, public testing::WithParamInterface<InfoCase> {};
+
+TEST_P(NameLayoutTest, EachLineOfTheTextStaysWhole) {
+  const InfoCase& c = GetParam();
+  Dialog = std::make_unique<TfmName>(nullptr);
+  Dialog->SetInfo(SharedTexts::msgGameOverScore + std::to_string(c.score) +
+                  (c.hint ? SharedTexts::msgSaveResultHint : std::string()));
+  Dialog->show();
+  const auto* info = Part<QLabel>(Dialog.get(), "lbInfo");
+  EXPECT_EQ(info->height(), info->heightForWidth(QWIDGETSIZE_MAX)) << "no line wraps";
+  if (c.nameWidth) EXPECT_EQ(Box()->width(), c.nameWidth);
+  EXPECT_EQ(Dialog->width(), Box()->width() + 15 - 2 * DialogBorder);
+  const auto* no = Part<QPushButton>(Dialog.get(), "btNo");
+  EXPECT_EQ(no->x() + no->width(), Box()->x() + Box()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NameLayoutTest,
+    testing::Values(InfoCase{"ScoreOnly", 17, false, 274}, InfoCase{"WithTheHint", 32767, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NameDialogTest, UnwritableSettingsStillAnswer) {
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(IniPath())));

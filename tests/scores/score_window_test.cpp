@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <memory>
 
 #include "ScoreWindowFixture.h"
@@ -230,6 +231,35 @@ TEST_F(ScoreWindowTest, HorizontalScrollingMovesTheSortButtons) {
   Grid->SetLeftCol(0);
   EXPECT_EQ(Button("btSortDate")->geometry(), dateBefore);
   EXPECT_EQ(game->geometry(), gameBefore);
+}
+
+TEST_F(ScoreWindowTest, ASortShowsRowOneOfAGridScrolledToItsEnd) {
+  ScoreList many;
+  for (int i = 0; i < 30; ++i) many.push_back(MakeRecord(0, 100 + i, 0, 37000.0, "Name"));
+  Open(Hex(many));
+  Window->show();
+  ASSERT_EQ(Grid->Row(), 1);
+  QScrollBar* bar = Grid->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  ASSERT_GT(Grid->TopRow(), 1);
+  ASSERT_EQ(Grid->Row(), 1) << "scrolling keeps the current row";
+  Button("btSortScore")->click();
+  EXPECT_EQ(Grid->TopRow(), 1);
+  EXPECT_FALSE(Grid->CellRect(2, 1).isEmpty());
+}
+
+TEST_F(ScoreWindowTest, AnEmptyOrShortTableHasNoHorizontalScrollBar) {
+  ScoreListArray lists;
+  for (int i = 0; i < 3; ++i) lists[2].push_back(MakeRecord(0, 100 + i, 2, 37000.0, "Name"));
+  Open(lists);
+  Window->show();
+  const auto horizontalBar = [this] { return Grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn; };
+  EXPECT_FALSE(horizontalBar()) << "empty";
+  EXPECT_EQ(Grid->width(), 391) << "an empty table widens nothing";
+  Pick(Part<QComboBox>(Window.get(), "cbGame"), 2);
+  EXPECT_FALSE(horizontalBar()) << "short";
+  Pick(Part<QComboBox>(Window.get(), "cbGame"), 0);
+  EXPECT_FALSE(horizontalBar()) << "empty after a wider one";
 }
 
 TEST_F(ScoreWindowTest, LaterShowingsCentreOnTheMainWindowsClientArea) {
