@@ -1,16 +1,33 @@
 #include "ShockwaveFlash.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <exception>
 
 #include "LogError.h"
+#include "Mouse.h"
 
 namespace {
 // The bands around the stage, and the whole player while it has no movie.
 const QColor Backdrop(0x1c, 0x25, 0x38);
+
+// A point that has left rect: itself, or the nearest point just outside. The
+// window system may still place the pointer inside when the player has gone
+// from under it (a window over it, or a shrink not yet laid out).
+QPoint JustOutside(const QRect& rect, QPoint at) {
+  if (!rect.contains(at)) return at;
+  const int left = at.x() - rect.left(), right = rect.right() - at.x();
+  const int top = at.y() - rect.top(), bottom = rect.bottom() - at.y();
+  const int nearest = std::min({left, right, top, bottom});
+  if (nearest == left) return {rect.left() - 1, at.y()};
+  if (nearest == right) return {rect.right() + 1, at.y()};
+  if (nearest == top) return {at.x(), rect.top() - 1};
+  return {at.x(), rect.bottom() + 1};
+}
 }  // namespace
 
 TShockwaveFlash::TShockwaveFlash(QWidget* parent, std::unique_ptr<TFrameClock> clock)
@@ -196,3 +213,14 @@ void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TShockwaveFlash::keyPressEvent(QKeyEvent* event) { KeyDown(event->key(), event->text().toStdString()); }
+
+void TShockwaveFlash::leaveEvent(QEvent* event) {
+  const TPoint cursor = platform::GetCursorPos();
+  MouseMove(JustOutside(rect(), mapFromGlobal(QPoint(cursor.x, cursor.y))));
+  QWidget::leaveEvent(event);
+}
+
+void TShockwaveFlash::enterEvent(QEnterEvent* event) {
+  MouseMove(event->position().toPoint());
+  QWidget::enterEvent(event);
+}

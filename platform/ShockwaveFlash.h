@@ -59,6 +59,11 @@ class TShockwaveFlash : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The pointer leaving the player leaves the button under it too: the movie
+  // sees it move to where it went, off the player. Entering is a move to where
+  // it came in, which a window resized under a still pointer also causes.
+  void leaveEvent(QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
 
  private:
   struct TRequest {

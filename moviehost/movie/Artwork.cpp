@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "Clip.h"
+#include "ColourScheme.h"
 
 namespace artwork {
 
@@ -18,6 +19,10 @@ const QColor Fallback(0xC0, 0xC0, 0xFF);
 
 QColor Part(const TClip& clip, const char* part) { return clip.PartColor(part, Fallback); }
 }  // namespace
+
+QColor InkOn(QColor face) { return QColor::fromRgb(static_cast<QRgb>(zolm::TextColor(face.rgb() & 0xFFFFFF))); }
+
+QColor InkOn(const TClip& clip) { return InkOn(Part(clip, "_f")); }
 
 QColor BallColour(int colour) {
   // Six hues far apart, so that no two are taken for each other.
@@ -172,20 +177,22 @@ void PaintLayeredText(QPainter& painter, const TClip& clip, const std::string& t
   painter.setFont(Font(pixelSize));
   const QString shown = QString::fromStdString(text);
   const QRectF box(-200, -pixelSize, 400, 2 * pixelSize);
-  const std::array<std::pair<const char*, QPointF>, 3> layers = {
-      {{"_b", QPointF(1.5, 1.5)}, {"_t", QPointF(-1, -1)}, {"_m", QPointF(0, 0)}}};
-  for (const auto& [part, offset] : layers) {
+  const std::array<std::pair<const char*, QPointF>, 2> edges = {{{"_b", QPointF(1.5, 1.5)}, {"_t", QPointF(-1, -1)}}};
+  for (const auto& [part, offset] : edges) {
     painter.setPen(Part(clip, part));
     painter.drawText(box.translated(offset), Qt::AlignCenter, shown);
   }
+  painter.setPen(InkOn(Part(clip, "_m")));
+  painter.drawText(box, Qt::AlignCenter, shown);
   painter.restore();
 }
 
 void PaintTitleBar(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& title) {
   painter.save();
   const QRectF bar(rect.left() + 6, rect.top() + 6, rect.width() - 12, 24);
-  painter.fillRect(bar, Part(clip, "_bbr").darker(130));
-  painter.setPen(Qt::white);
+  const QColor face = Part(clip, "_bbr").darker(130);
+  painter.fillRect(bar, face);
+  painter.setPen(InkOn(face));
   painter.setFont(Font(14));
   painter.drawText(bar, Qt::AlignCenter, QString::fromStdString(title));
   painter.restore();
@@ -193,15 +200,25 @@ void PaintTitleBar(QPainter& painter, const TClip& clip, const QRectF& rect, con
 
 void PaintPushButton(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& caption) {
   painter.save();
+  // The face stays flat under the caption, so that its ink reads in every
+  // scheme; the relief is in the rims alone.
   const QColor face = Part(clip, "_f");
-  QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+  const QColor ink = InkOn(face);
   const bool pressed = clip.Pressed() && clip.Over();
-  shade.setColorAt(0, pressed ? face.darker(130) : face.lighter(clip.Over() ? 135 : 118));
-  shade.setColorAt(1, pressed ? face.darker(105) : face.darker(125));
-  painter.setPen(QPen(face.darker(190), 1.5));
-  painter.setBrush(shade);
-  painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 6, 6);
-  painter.setPen(QColor(0x1A, 0x1D, 0x2B));
+  const QRectF body = rect.adjusted(1, 1, -1, -1);
+  QColor outline = ink;
+  outline.setAlpha(clip.Over() ? 255 : 120);
+  painter.setPen(QPen(outline, clip.Over() ? 2 : 1.5));
+  painter.setBrush(face);
+  painter.drawRoundedRect(body, 6, 6);
+  const QColor lit(255, 255, 255, 110), shade(0, 0, 0, 90);
+  const double inset = 3;
+  painter.setPen(QPen(pressed ? shade : lit, 1.5));
+  painter.drawLine(QPointF(body.left() + 6, body.top() + inset), QPointF(body.right() - 6, body.top() + inset));
+  painter.setPen(QPen(pressed ? lit : shade, 1.5));
+  painter.drawLine(QPointF(body.left() + 6, body.bottom() - inset),
+                   QPointF(body.right() - 6, body.bottom() - inset));
+  painter.setPen(ink);
   painter.setFont(Font(14));
   painter.drawText(rect.translated(pressed ? QPointF(1, 1) : QPointF()), Qt::AlignCenter,
                    QString::fromStdString(caption));

@@ -29,12 +29,19 @@ void PaintBevel(QPainter& painter, const TClip& clip, const QRectF& rect, double
 // A round socket of the given inner radius: its four quarters in the clip's
 // corner parts.
 void PaintSocket(QPainter& painter, const TClip& clip, double radius, double width);
-// A text of three layers ("_b" below, "_m", "_t" on top), each shifted a
-// little, centred on (0, 0).
+// The colour of text on a face: black or white, whichever reads better there.
+QColor InkOn(QColor face);
+// The colour of text on a clip's face "_f".
+QColor InkOn(const TClip& clip);
+
+// An embossed text centred on (0, 0): a "_b" and a "_t" layer shifted a little
+// either way, and on top the text itself in the ink that reads on the face
+// "_m" it stands on.
 void PaintLayeredText(QPainter& painter, const TClip& clip, const std::string& text, int pixelSize);
 // A title bar across the top of a dialog's rect with its text.
 void PaintTitleBar(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& title);
-// A push button: rounded, lit while the pointer is over it, sunk while pressed.
+// A push button of face "_f": raised, ringed while the pointer is over it,
+// sunk while pressed.
 void PaintPushButton(QPainter& painter, const TClip& clip, const QRectF& rect, const std::string& caption);
 
 // The font of the movie's texts.

@@ -1,7 +1,9 @@
 #include "ColourScheme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace zolm {
 
@@ -15,6 +17,16 @@ int Shade(int rgb, double factor) {
     result |= std::min(255, static_cast<int>(channel * factor)) << shift;
   }
   return result;
+}
+
+// The relative luminance of a colour as the eye weighs it, 0 (black) to 1 (white).
+double Luminance(int rgb) {
+  double sum = 0;
+  for (const auto& [shift, weight] : {std::pair{16, 0.2126}, std::pair{8, 0.7152}, std::pair{0, 0.0722}}) {
+    const double c = ((rgb >> shift) & 0xFF) / 255.0;
+    sum += weight * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+  }
+  return sum;
 }
 
 enum class Tone { Base, Dark, DarkLight, Light, Highlight };
@@ -46,6 +58,12 @@ void ColorMake(Root& root, int AC) {
   root.vDColorDL = Shade(AC, 0.9);
   root.vDColorL = Shade(AC, 1.2);
   root.vDColorHL = Shade(AC, 1.4);
+}
+
+int TextColor(int face) {
+  // Black stands out by (L + 0.05) / 0.05, white by 1.05 / (L + 0.05).
+  const double l = Luminance(face) + 0.05;
+  return l * l >= 0.05 * 1.05 ? 0x000000 : 0xFFFFFF;
 }
 
 void SetWCO(GameStage& stage, const Root& root, const std::string& path) {

@@ -12,6 +12,10 @@ namespace zolm {
 // vDColor = AC and its dark, dark-light, light and highlight shades.
 void ColorMake(Root& root, int AC);
 
+// The colour of text drawn on face (both 0xRRGGBB): black or white, whichever
+// stands out more, so that text reads at 4.5 : 1 or better on any face.
+int TextColor(int face);
+
 // Each painter colours the named parts of the clip at path.
 void SetWCO(GameStage& stage, const Root& root, const std::string& path);    // raised frame
 void SetWCI(GameStage& stage, const Root& root, const std::string& path);    // sunken frame

@@ -25,8 +25,9 @@ double Lit(const TClip& toggle) {
   return double(frame - ShowFrame + 1) / (LastFrame - ShowFrame + 1);
 }
 
+// The caption stands on the face of the dialog that holds the toggle.
 void PaintCaption(QPainter& painter, const TClip& toggle) {
-  painter.setPen(Ink);
+  painter.setPen(toggle.Parent() ? artwork::InkOn(*toggle.Parent()) : Ink);
   painter.setFont(artwork::Font(14, false));
   painter.drawText(QRectF(ToggleBox + 8, -SliderHalf, toggle.Symbol().Bounds.width(), 2 * SliderHalf),
                    Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(toggle.Text()));

@@ -39,7 +39,7 @@ void AddGameOverDialog(TZolmMovie& movie, std::shared_ptr<TFinishedGame> finishe
   const auto framePaint = dialog.Paint;
   dialog.Paint = [framePaint](QPainter& painter, const TClip& clip) {
     framePaint(painter, clip);
-    painter.setPen(QColor(0x1A, 0x1D, 0x2B));
+    painter.setPen(artwork::InkOn(clip));
     painter.setFont(artwork::Font(16));
     for (int row = 0; row < 3; ++row)
       painter.drawText(QRectF(16, RowTop + row * RowPitch, 80, 34), Qt::AlignVCenter | Qt::AlignLeft, Rows[row]);

@@ -21,9 +21,8 @@ constexpr const char* Rules[] = {
     "the balls come all the way down loses the game.",
 };
 
-void PaintText(QPainter& painter) {
-  const QColor ink(0x1A, 0x1D, 0x2B);
-  painter.setPen(ink);
+void PaintText(QPainter& painter, const TClip& dialog) {
+  painter.setPen(artwork::InkOn(dialog));
   painter.setFont(artwork::Font(15));
   painter.drawText(QRectF(24, 46, Size.width() - 48, 24), Qt::AlignCenter,
                    "A puzzle game that will keep you busy for a while.");
@@ -46,7 +45,7 @@ void AddHelpDialog(TZolmMovie& movie) {
   const auto framePaint = dialog.Paint;
   dialog.Paint = [framePaint](QPainter& painter, const TClip& clip) {
     framePaint(painter, clip);
-    PaintText(painter);
+    PaintText(painter, clip);
   };
   dialog.Actions[1] = [](TClip& clip) { clip.Stop(); };
   TZolmMovie* m = &movie;

@@ -9,9 +9,12 @@
 
 namespace {
 
+constexpr double FrameBevel = 5;
+// Seven digits and the panel's margin end short of the frame's right bevel.
 constexpr int DigitCount = 7;
-constexpr double DigitPitch = 26;
-constexpr QSizeF DigitSize(22, 34);
+constexpr double DigitPitch = 25;
+constexpr QSizeF DigitSize(21, 34);
+constexpr double ScoreMargin = 6;
 constexpr int SplashFrames = 40;
 
 QPointF InFrame(double x, double y) { return QPointF(x, y) - FramePosition; }
@@ -20,12 +23,8 @@ TSymbol FrameSymbol() {
   TSymbol frame;
   frame.Bounds = QRectF(-FramePosition, QSizeF(800, 600));
   frame.Paint = [](QPainter& painter, const TClip& clip) {
-    artwork::PaintBevel(painter, clip, clip.Symbol().Bounds, 5);
-    // A soft sheen over the face, so that the panel does not look flat.
-    QLinearGradient sheen(0, -200, 0, 400);
-    sheen.setColorAt(0, QColor(255, 255, 255, 40));
-    sheen.setColorAt(1, QColor(0, 0, 0, 45));
-    painter.fillRect(clip.Symbol().Bounds.adjusted(5, 5, -5, -5), sheen);
+    // A flat face: the labels on it take their ink from its one colour.
+    artwork::PaintBevel(painter, clip, clip.Symbol().Bounds, FrameBevel);
   };
   frame.Placements.push_back({"_board", "B", 1, InFrame(FieldTopLeft.x(), FieldTopLeft.y()), 1, 1});
   frame.Placements.push_back({"_socket", "_next", 2, InFrame(zolm::cXNext, zolm::cYNext), 1, 1});
@@ -63,7 +62,8 @@ TSymbol SocketSymbol() {
 
 TSymbol ScoreSymbol() {
   TSymbol score;
-  score.Bounds = QRectF(-6, -5, DigitPitch * (DigitCount - 1) + DigitSize.width() + 12, DigitSize.height() + 10);
+  score.Bounds = QRectF(-ScoreMargin, -5, DigitPitch * (DigitCount - 1) + DigitSize.width() + 2 * ScoreMargin,
+                        DigitSize.height() + 10);
   score.Paint = [](QPainter& painter, const TClip& clip) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x3A, 0x40, 0x58));

@@ -19,9 +19,27 @@ constexpr QPointF FieldAt(40, 64);
 constexpr double FieldWidth = 236, FieldHeight = 26, RowHeight = 22;
 const QColor Ink(0x1A, 0x1D, 0x2B);
 
+constexpr double ListWidth = FieldWidth + FieldHeight;  // under the field and its drop-down button
+constexpr double ListBorder = 1;
+
 TClip& Part(TClip& dialog, const char* name) { return *dialog.Child(name); }
 TClip& List(TClip& dialog) { return Part(dialog, "lst"); }
 TClip& Row(TClip& list, int i) { return *list.Child("r" + std::to_string(i)); }
+
+// One row for each name shown: as many as there are names, five at most.
+int ShownRows(const TClip& list) {
+  int rows = 0;
+  for (int i = 0; i < zolm::ListRows; ++i)
+    if (const TClipRef row = list.Child("r" + std::to_string(i)); row && row->Visible()) ++rows;
+  return rows;
+}
+
+// A row spans the list inside its border, but for the scroll bar beside the
+// rows when there is one.
+double RowWidth(const TClip& list) {
+  const TClipRef bar = list.Child("sb");
+  return (bar && bar->Visible() ? FieldWidth : ListWidth) - 2 * ListBorder;
+}
 
 // The rows show the names from vvIndex on, kept in the list clip's value.
 void ShowRows(TZolmMovie& movie, TClip& list) {
@@ -112,9 +130,9 @@ TSymbol DropButtonSymbol() {
 TSymbol RowSymbol() {
   TSymbol row;
   row.Kind = TSymbol::TKind::Button;
-  row.Bounds = QRectF(0, 0, FieldWidth, RowHeight);
+  row.Bounds = QRectF(0, 0, ListWidth - 2 * ListBorder, RowHeight);
   row.Paint = [](QPainter& painter, const TClip& clip) {
-    const QRectF box = clip.Symbol().Bounds;
+    const QRectF box(0, 0, RowWidth(*clip.Parent()), RowHeight);
     painter.fillRect(box, clip.Over() ? QColor(0x3A, 0x5C, 0xC8) : Qt::white);
     painter.setPen(clip.Over() ? Qt::white : Ink);
     painter.setFont(artwork::Font(14, false));
@@ -123,19 +141,22 @@ TSymbol RowSymbol() {
   return row;
 }
 
-// Five rows of names and, for more than five, a scroll bar beside them.
+// A row for each name up to five and, for more than five, a scroll bar
+// beside them.
 TSymbol ListSymbol(TZolmMovie& movie) {
   TSymbol list;
-  list.Bounds = QRectF(0, 0, FieldWidth + FieldHeight, RowHeight * zolm::ListRows);
+  list.Bounds = QRectF(0, 0, ListWidth, RowHeight * zolm::ListRows + 2 * ListBorder);
   list.Paint = [](QPainter& painter, const TClip& clip) {
-    painter.fillRect(clip.Symbol().Bounds, Qt::white);
+    const QRectF box(0, 0, ListWidth, RowHeight * ShownRows(clip) + 2 * ListBorder);
+    painter.fillRect(box, Qt::white);
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(clip.Symbol().Bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
   };
   TZolmMovie* m = &movie;
   for (int i = 0; i < zolm::ListRows; ++i)
-    list.Placements.push_back({"_namerow", "r" + std::to_string(i), 1 + i, QPointF(0, RowHeight * i), 1, 1,
+    list.Placements.push_back({"_namerow", "r" + std::to_string(i), 1 + i,
+                               QPointF(ListBorder, ListBorder + RowHeight * i), 1, 1,
                                [m](TClip& row) {
                                  row.OnRelease = [m, &row] {
                                    TClip& list = *row.Parent();
@@ -148,7 +169,8 @@ TSymbol ListSymbol(TZolmMovie& movie) {
     ScrollTo(*m, list, zolm::ListIndexOfThumb(dialog::ThumbAt(bar), m->Names().Count()));
   };
   list.Placements.push_back(
-      {"_scrollbar", "sb", 10, QPointF(FieldWidth + FieldHeight / 2, (RowHeight * zolm::ListRows - 108) / 2), 1, 1,
+      {"_scrollbar", "sb", 10,
+       QPointF(FieldWidth + FieldHeight / 2, ListBorder + (RowHeight * zolm::ListRows - 108) / 2), 1, 1,
        [m, dragged](TClip& bar) {
          dialog::SliderInit(zolm::ListThumbMin, zolm::ListThumbMax, [&bar, dragged] { dragged(bar); })(bar);
          // The rows follow the thumb while it is dragged.

@@ -112,7 +112,7 @@ void AddSetupDialog(TZolmMovie& movie) {
   const auto framePaint = dialog.Paint;
   dialog.Paint = [framePaint](QPainter& painter, const TClip& clip) {
     framePaint(painter, clip);
-    painter.setPen(QColor(0x1A, 0x1D, 0x2B));
+    painter.setPen(artwork::InkOn(clip));
     painter.setFont(artwork::Font(15));
     painter.drawText(QPointF(24, 60), "Board color");
     painter.drawText(QPointF(LevelLeft, 60), "Game Level");

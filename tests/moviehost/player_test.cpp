@@ -184,9 +184,11 @@ TEST_F(PlayerTest, KeysReachTheMovie) {
 
 TEST_F(PlayerTest, RepaintsOnlyWhatTheMovieReportsChanged) {
   Player->resize(1000, 600);  // the stage at scale 1, 100 pixels from the left
+  // Nothing changes from the start, not even for the pointer that the shown
+  // player may find over it.
+  Movie->Changes = QRegion();
   Player->show();
   QApplication::processEvents();
-  Movie->Changes = QRegion();
   Movie->PaintedAreas.clear();
   Player->Play();
   Clock->Step();

@@ -1,3 +1,6 @@
+#include <QImage>
+#include <QPainter>
+
 #include "MovieFixture.h"
 
 namespace {
@@ -107,5 +110,42 @@ TEST_F(NameDialog, TheScrollBarPagesByFourAndFollowsItsThumb) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"N00", "N01", "N02", "N03", "N04"}));
   EXPECT_DOUBLE_EQ(Thumb(), 16);
 }
+
+struct ListCase {
+  int Names;
+  int Rows;
+  double Reach;  // the highlight's right end, in the list's units
+};
+
+class NameList : public NameDialog, public testing::WithParamInterface<ListCase> {
+ protected:
+  QRgb At(QPointF inList) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Movie->Paint(painter);
+    return image.pixel(Find("wen.lst")->WorldTransform().map(inList).toPoint()) & 0xFFFFFF;
+  }
+};
+
+TEST_P(NameList, HasARowForEachNameUpToFiveAndItsHighlightSpansIt) {
+  const ListCase k = GetParam();
+  Open(k.Names);
+  ClickOn("wen.btDrop", QPointF(10, 10));
+  const double bottom = 1 + 22 * k.Rows;  // inside a border of one unit
+  EXPECT_EQ(At({150, bottom - 3}), 0xFFFFFFu) << "the last row";
+  EXPECT_NE(At({150, bottom + 4}), 0xFFFFFFu) << "below the list";
+  const QPointF lastRow(120, bottom - 11);
+  Movie->MouseMove(Find("wen.lst")->WorldTransform().map(lastRow));
+  const QRgb highlight = At(lastRow);
+  EXPECT_NE(highlight, 0xFFFFFFu);
+  EXPECT_EQ(At({k.Reach - 1, lastRow.y()}), highlight);
+  EXPECT_NE(At({k.Reach + 1, lastRow.y()}), highlight);
+}
+
+// The list is 262 wide; beside five rows of more names stands the scroll bar.
+INSTANTIATE_TEST_SUITE_P(Names, NameList,
+                         testing::Values(ListCase{1, 1, 261}, ListCase{3, 3, 261}, ListCase{5, 5, 261},
+                                         ListCase{8, 5, 235}),
+                         [](const auto& info) { return std::to_string(info.param.Names); });
 
 }  // namespace

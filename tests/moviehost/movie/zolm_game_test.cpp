@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 
 #include "AppFolder.h"
 #include "MainWindow.h"
+#include "Mouse.h"
 #include "SaveFile.h"
 #include "Shell.h"
 #include "ZolmPlayer.h"
@@ -97,6 +99,33 @@ TEST(ZolmButtonsTest, PointingAtAWindowButtonHoldsTheSparkle) {
   EXPECT_EQ(zolm.Root().vFPS, 1000);
   zolm.MoveTo(QPoint(300, 300));
   EXPECT_EQ(zolm.Root().vFPS, 0);
+}
+
+TEST(ZolmButtonsTest, ThePointerLeavingThePlayerFromAButtonLeavesTheButtonToo) {
+  struct Case {
+    const char* What;
+    QPoint Cursor;  // where the window system puts the pointer, in the player's units
+  };
+  for (const Case k : {Case{"straight out over the top edge", {732, -30}},
+                       Case{"reported still inside, as behind another window", {732, 16}}}) {
+    ZolmPlayer zolm(13);
+    zolm.StartUp();
+    zolm.Step();
+    zolm.MoveTo(QPoint(732, 16));  // grow
+    ASSERT_EQ(zolm.Root().vFPS, 1000);
+    const QPoint cursor = zolm.Player->mapToGlobal(k.Cursor);
+    platform::SetCursorPosSource([cursor] { return TPoint{cursor.x(), cursor.y()}; });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(zolm.Player.get(), &leave);
+    platform::SetCursorPosSource(nullptr);
+    EXPECT_EQ(zolm.Root().vFPS, 0) << k.What;
+    EXPECT_FALSE(zolm.Clip("btGrow")->Over()) << k.What;
+    // Coming back in, as after a window that grew under a still pointer, is a move.
+    const QPoint newGame(632, 80);
+    QEnterEvent enter(newGame, newGame, zolm.Player->mapToGlobal(newGame));
+    QCoreApplication::sendEvent(zolm.Player.get(), &enter);
+    EXPECT_EQ(zolm.Root().vFPS, 1000) << k.What;
+  }
 }
 
 struct ButtonCase {

@@ -4,6 +4,7 @@
 
 #include "ColourScheme.h"
 #include "RecordingStage.h"
+#include "support/Contrast.h"
 
 using namespace zolm;
 
@@ -46,4 +47,17 @@ TEST(ColourSchemeTest, TheMainFramePaintsEveryPartWithItsShade) {
                         Case{"F._next._btr", 0xE6E6FF}, Case{"F.bb5._b._bbl", 0x9999CC},
                         Case{"lbA._t", 0x9999CC}, Case{"lbH._t", 0xE6E6FF}, Case{"lbH._m", 0xC0C0FF}})
     EXPECT_EQ(tints[k.part], k.rgb) << k.part;
+}
+
+TEST(ColourSchemeTest, TextReadsOnEveryShadeOfAnyBaseColour) {
+  // The default, the extremes, pure primaries and the greys either side of
+  // where black and white text stand out equally (a luminance of about 0.18).
+  const int bases[] = {0xC0C0FF, 0x000000, 0xFFFFFF, 0x0000FF, 0xFF0000, 0x00FF00, 0xFFFF00, 0x808080,
+                       0x757575, 0x767676, 0x777777, 0x2D2D2D, 0x5050A0, 0x9000C0, 0x00A0A0, 0xA07030};
+  for (const int base : bases) {
+    Root root;
+    ColorMake(root, base);
+    for (const int face : {root.vDColor, root.vDColorD, root.vDColorDL, root.vDColorL, root.vDColorHL})
+      EXPECT_GE(Contrast(TextColor(face), face), 4.5) << std::hex << "base " << base << ", face " << face;
+  }
 }
