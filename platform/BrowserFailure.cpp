@@ -9,10 +9,8 @@ void ShowBrowserFailure(const std::string& url) {
   ShowSelectableMessage("Cannot open the web browser! To see the page, copy this address into a browser:\n\n" + url);
 }
 
-bool OpenWebPage(const std::string& url) {
-  if (ShellOpen(url)) return true;
-  ShowBrowserFailure(url);
-  return false;
+void OpenWebPage(const std::string& url) {
+  if (!ShellOpen(url)) ShowBrowserFailure(url);
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 void ShowBrowserFailure(const std::string& url);
 
 // Opens the address in the browser; when none can be opened the player is
-// told so at once, and the answer is false.
-bool OpenWebPage(const std::string& url);
+// told so at once.
+void OpenWebPage(const std::string& url);
 
 }  // namespace platform

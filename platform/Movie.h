@@ -59,11 +59,9 @@ class TMovie {
   }
   // Opens a web page in the browser at once. When no browser can be opened
   // the player tells its host once the actions have finished, so the host's
-  // message never comes in the middle of a frame. False then.
-  bool GetURL(const std::string& url) {
-    if (platform::ShellOpen(url)) return true;
-    if (PostURLNotOpened) PostURLNotOpened(url);
-    return false;
+  // message never comes in the middle of a frame.
+  void GetURL(const std::string& url) {
+    if (!platform::ShellOpen(url) && PostURLNotOpened) PostURLNotOpened(url);
   }
 
  private:

@@ -37,14 +37,15 @@ class BrowserFailureTest : public testing::Test {
 TEST_F(BrowserFailureTest, AnAddressNoBrowserOpensIsShownInOneBox) {
   std::vector<std::string> messages;
   platform::SetShowMessageHandler([&](const std::string& text) { messages.push_back(text); });
-  EXPECT_FALSE(platform::OpenWebPage(Address));
+  platform::OpenWebPage(Address);
   EXPECT_EQ(Opened, std::vector<std::string>{Address});
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("browser"), std::string::npos);
   EXPECT_TRUE(messages[0].ends_with("\n" + Address)) << messages[0];
 
   Accepts = true;
-  EXPECT_TRUE(platform::OpenWebPage(Address));
+  platform::OpenWebPage(Address);
+  EXPECT_EQ(Opened.size(), 2u);
   EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -68,7 +69,7 @@ TEST_F(BrowserFailureTest, TheRealBoxLetsTheAddressBeSelectedAndCopied) {
     }
     box->accept();
   });
-  EXPECT_FALSE(platform::OpenWebPage(Address));
+  platform::OpenWebPage(Address);
   EXPECT_TRUE(boxSeen);
   EXPECT_EQ(selected.toStdString(), Address);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Address);

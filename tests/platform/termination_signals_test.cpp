@@ -15,6 +15,8 @@ namespace {
 // one around it, after the program's preparation, with every window closed.
 TEST(TerminationSignals, EndEveryLoopThroughTheWindowsClose) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // As a program started from a terminal has it, whatever started the tests.
+    std::signal(signal, SIG_DFL);
     std::vector<const char*> steps;
     QWidget window;
     window.show();
@@ -32,6 +34,18 @@ TEST(TerminationSignals, EndEveryLoopThroughTheWindowsClose) {
     EXPECT_EQ(steps, (std::vector<const char*>{"prepared", "dialog ended", "loop ended"})) << signal;
     EXPECT_FALSE(window.isVisible()) << signal;
   }
+}
+
+// nohup and background jobs: what was ignored at the start stays ignored.
+TEST(TerminationSignals, AnIgnoredSignalStaysIgnored) {
+  const auto previous = std::signal(SIGHUP, SIG_IGN);
+  {
+    const platform::TerminationSignals ending;
+    struct sigaction now = {};
+    ASSERT_EQ(::sigaction(SIGHUP, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+  }
+  std::signal(SIGHUP, previous);
 }
 
 }  // namespace
