@@ -172,7 +172,8 @@ void TfmMain::btHelpClick(platform::TControl*) { HelpContents(); }
 
 void TfmMain::FormCloseQuery(bool& canClose) {
   TFlagUp modal(ModalDialogUp);
-  canClose = GameOver() || platform::ConfirmYesNo(SharedTexts::msgCancelGame) == platform::TConfirmAnswer::Yes;
+  canClose = GameOver() || SessionEnding ||
+             platform::ConfirmYesNo(SharedTexts::msgCancelGame) == platform::TConfirmAnswer::Yes;
 }
 
 void TfmMain::EyesTimerTimer(platform::TTimer*) {

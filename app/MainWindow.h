@@ -114,6 +114,8 @@ class TfmMain : public platform::TForm {
   bool LoadingGame = false;
   int PictureSetIndex = -1;
   bool DropLoopRunning = false;
+  // The system ends the program: closing asks nothing.
+  bool SessionEnding = false;
 
   // The game is over; a missing board counts as a finished game.
   bool GameOver() const { return !GameBoard || GameBoard->Busy; }

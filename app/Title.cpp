@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "AppFolder.h"
+#include "BrowserFailure.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "Fonts.h"
 #include "Screen.h"
-#include "Shell.h"
 #include "Zazoza.h"
 
 namespace {
@@ -178,9 +178,9 @@ void TfmTitle::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TfmTitle::lbLinkClick() { platform::ShellOpen(SharedTexts::SiteUrl); }
+void TfmTitle::lbLinkClick() { platform::OpenWebPage(SharedTexts::SiteUrl); }
 
-void TfmTitle::btMoreGamesClick() { platform::ShellOpen(SharedTexts::MoreGamesUrl); }
+void TfmTitle::btMoreGamesClick() { platform::OpenWebPage(SharedTexts::MoreGamesUrl); }
 
 void TfmTitle::cbDoNotShowClick() {
   try {

@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "ScoreWindow.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "Title.h"
 #include "Zazoza.h"
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
   const QString title = QString::fromStdString(SharedTexts::ProductTitle);
   platform::SingleInstance instance(title);
   if (!instance.Claim()) return 0;
+  const platform::TerminationSignals ending([] {
+    if (fmMain) fmMain->SessionEnding = true;
+  });
   try {
     QApplication::setApplicationName(title);
     QApplication::setWindowIcon(QIcon(":/dropla/Dropla.png"));

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "AppFolder.h"
+#include "BrowserFailure.h"
 #include "FsCommand.h"
 #include "IniFile.h"
 #include "LogError.h"
@@ -48,6 +49,7 @@ TfmMain::TfmMain(std::unique_ptr<TMovie> movie, std::unique_ptr<TFrameClock> clo
   sf->OnFSCommand = [this](const std::string& command, const std::string&) {
     DispatchFsCommand(*this, command);
   };
+  sf->OnURLNotOpened = [](const std::string& url) { platform::ShowBrowserFailure(url); };
 
   FFeedTimer.setTimerType(Qt::PreciseTimer);
   FFeedTimer.setInterval(FeedIntervalMs);

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "ZolmMovie.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
 
   platform::SingleInstance instance("Orbindel");
   if (!instance.Claim()) return 0;
+  // Closing the window saves nothing; only the movie's close command does.
+  const platform::TerminationSignals ending;
   try {
     TfmMain fmMain(std::make_unique<TZolmMovie>(std::random_device{}()));
     QObject::connect(&instance, &platform::SingleInstance::Activated, &fmMain, &TfmMain::Restore);

@@ -56,6 +56,8 @@ AudioMixer*& TestMixer() {
 
 bool OpenAudioDevice() {
   static const bool opened = [] {
+    // The programs end on signals themselves; SDL would turn them into quit events nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
     Mix_AllocateChannels(ChannelCount);

@@ -43,6 +43,15 @@ void SetShowMessageHandler(std::function<void(const std::string&)> handler) {
   Handler() = std::move(handler);
 }
 
+void ShowSelectableMessage(const std::string& text) {
+  if (auto& handler = Handler()) return handler(text);
+  QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+}
+
 TConfirmAnswer ConfirmYesNo(const std::string& text) {
   if (auto& handler = ConfirmHandler()) return handler(text);
   TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),

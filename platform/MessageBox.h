@@ -11,6 +11,10 @@ void ShowMessage(const std::string& text);
 // Test seam: receives every text instead of a box (nullptr restores the box).
 void SetShowMessageHandler(std::function<void(const std::string&)> handler);
 
+// The information box whose text the player can select and copy, for what is
+// to be typed elsewhere, such as an address. Goes through the same seam.
+void ShowSelectableMessage(const std::string& text);
+
 // How a confirmation box was answered. Closed: neither button (Esc or the
 // window's close box).
 enum class TConfirmAnswer { Yes, No, Closed };

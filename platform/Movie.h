@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "Shell.h"
+
 class QPainter;
 
 // A movie as the player plays it: a timeline that moves on one frame at a
@@ -55,9 +57,16 @@ class TMovie {
   void CallLabel(const std::string& target, const std::string& label) {
     if (PostCallLabel) PostCallLabel(target, label);
   }
+  // Opens a web page in the browser at once. When no browser can be opened
+  // the player tells its host once the actions have finished, so the host's
+  // message never comes in the middle of a frame.
+  void GetURL(const std::string& url) {
+    if (!platform::ShellOpen(url) && PostURLNotOpened) PostURLNotOpened(url);
+  }
 
  private:
   friend class TShockwaveFlash;
   std::function<void(const std::string&, const std::string&)> PostFSCommand;
   std::function<void(const std::string&, const std::string&)> PostCallLabel;
+  std::function<void(const std::string&)> PostURLNotOpened;
 };

@@ -44,10 +44,13 @@ void TShockwaveFlash::SetMovie(std::unique_ptr<TMovie> movie) {
   FMovie = std::move(movie);
   if (FMovie) {
     FMovie->PostFSCommand = [this](const std::string& command, const std::string& args) {
-      Requests.push_back({true, command, args});
+      Requests.push_back({TRequest::Command, command, args});
     };
     FMovie->PostCallLabel = [this](const std::string& target, const std::string& label) {
-      Requests.push_back({false, target, label});
+      Requests.push_back({TRequest::CallLabel, target, label});
+    };
+    FMovie->PostURLNotOpened = [this](const std::string& url) {
+      Requests.push_back({TRequest::URLNotOpened, url, {}});
     };
   }
   update();
@@ -177,14 +180,18 @@ void TShockwaveFlash::DeliverRequests() {
   while (!Requests.empty()) {
     const TRequest request = std::move(Requests.front());
     Requests.pop_front();
-    if (!request.IsCommand) {
-      TCallLabel(request.First, request.Second);
-      continue;
-    }
     try {
-      if (OnFSCommand) OnFSCommand(request.First, request.Second);
+      switch (request.Kind) {
+        case TRequest::CallLabel: TCallLabel(request.First, request.Second); break;
+        case TRequest::Command:
+          if (OnFSCommand) OnFSCommand(request.First, request.Second);
+          break;
+        case TRequest::URLNotOpened:
+          if (OnURLNotOpened) OnURLNotOpened(request.First);
+          break;
+      }
     } catch (const std::exception& error) {
-      LogError("TShockwaveFlash::OnFSCommand", error.what());
+      LogError("TShockwaveFlash::DeliverRequests", error.what());
     }
   }
   Delivering = false;

@@ -21,6 +21,7 @@ class TShockwaveFlash : public QWidget {
   static constexpr int VerbHide = -3;
 
   using TFSCommandEvent = std::function<void(const std::string& command, const std::string& args)>;
+  using TURLNotOpenedEvent = std::function<void(const std::string& url)>;
 
   // A null clock ticks from a timer.
   explicit TShockwaveFlash(QWidget* parent = nullptr, std::unique_ptr<TFrameClock> clock = nullptr);
@@ -52,6 +53,8 @@ class TShockwaveFlash : public QWidget {
 
   // The movie's FSCommands, each delivered after the actions that sent it.
   TFSCommandEvent OnFSCommand;
+  // A web page of the movie that no browser could open, delivered the same way.
+  TURLNotOpenedEvent OnURLNotOpened;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,7 +70,7 @@ class TShockwaveFlash : public QWidget {
 
  private:
   struct TRequest {
-    bool IsCommand;
+    enum TKind { Command, CallLabel, URLNotOpened } Kind;
     std::string First;
     std::string Second;
   };

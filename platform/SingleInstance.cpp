@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QUrl>
 
 #include "LogError.h"
 
@@ -17,10 +19,31 @@ std::function<bool(const QString&)>& Lookup() {
   static std::function<bool(const QString&)> lookup;
   return lookup;
 }
+
+// host:display.screen names one display whatever its screen; a name without
+// a colon (Wayland) is taken whole. Characters a file name cannot hold, such
+// as the slashes of a Wayland socket's path, are escaped.
+QString DisplayPart(const QString& display) {
+  QString name = display;
+  const qsizetype colon = name.lastIndexOf(':');
+  if (colon >= 0) {
+    const qsizetype dot = name.indexOf('.', colon);
+    if (dot >= 0) name.truncate(dot);
+  }
+  return QString::fromLatin1(QUrl::toPercentEncoding(name, ":"));
+}
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), FName(key + '-' + QString::number(::getuid())) {
+QString CurrentDisplayName() {
+  if (QGuiApplication::platformName().startsWith("wayland")) {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
+  }
+  return qEnvironmentVariable("DISPLAY");
+}
+
+SingleInstance::SingleInstance(const QString& key, const QString& display, QObject* parent)
+    : QObject(parent), FName(key + '-' + QString::number(::getuid()) + '-' + DisplayPart(display)) {
   Server.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&Server, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = Server.nextPendingConnection()) {

@@ -11,7 +11,8 @@ PublishResult PublishRecord(ScoreList& list, int index, const std::string& publi
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return PublishResult::NotOpened;
   ScoreRecord record(list[static_cast<std::size_t>(index)]);
   const std::string address = PublishAddress(record.Text(), publishUrl);
-  if (address.empty() || !platform::ShellOpen(address)) return PublishResult::NotOpened;
+  if (address.empty()) return PublishResult::NotOpened;
+  if (!platform::ShellOpen(address)) return PublishResult::Refused;
   if (record.Status() != rsNotPublished) return PublishResult::Reopened;
   record.SetStatus(rsPublished);
   list[static_cast<std::size_t>(index)] = record.Text();

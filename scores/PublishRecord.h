@@ -7,7 +7,8 @@
 namespace scores {
 
 enum class PublishResult {
-  NotOpened,  // no entry at index, a score of 0, or the browser refused the address
+  NotOpened,  // no entry at index, or a score of 0
+  Refused,    // the browser could not be opened for the address; nothing changed
   Reopened,   // opened again; the record was already marked published
   Published,  // opened, marked published and the score file written
   NotSaved,   // opened and marked published, but the score file could not be written

@@ -2,11 +2,12 @@
 // tournament record.
 #include <algorithm>
 
+#include "BrowserFailure.h"
 #include "MessageBox.h"
 #include "PublishRecord.h"
 #include "ScoreRecord.h"
 #include "ScoreWindow.h"
-#include "Shell.h"
+#include "SubmissionPacket.h"
 #include "Zazoza.h"
 
 void TfmScore::PublishRecord(int index) {
@@ -17,6 +18,10 @@ void TfmScore::PublishRecord(int index) {
     case scores::PublishResult::NotSaved:
       ReportIfNotSaved(false);
       RefreshGrid();
+      break;
+    case scores::PublishResult::Refused:
+      platform::ShowBrowserFailure(scores::PublishAddress((*list)[static_cast<std::size_t>(index)],
+                                                          SharedTexts::PublishUrl));
       break;
     case scores::PublishResult::NotOpened:
     case scores::PublishResult::Reopened: break;
@@ -38,11 +43,11 @@ void TfmScore::btInternetClick() {
     case scores::rsNotPublished: PublishRecord(0); break;
     case scores::rsTraining:
       platform::ShowMessage(SharedTexts::msgTrainingNotPublishable);
-      platform::ShellOpen(SharedTexts::TournamentPageUrl);
+      platform::OpenWebPage(SharedTexts::TournamentPageUrl);
       break;
     case scores::rsPublished:
       platform::ShowMessage(SharedTexts::msgAllPublished);
-      platform::ShellOpen(SharedTexts::TournamentPageUrl);
+      platform::OpenWebPage(SharedTexts::TournamentPageUrl);
       break;
     default: break;
   }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Shell.h"
 #include "Site.h"
 
 namespace zolm {
@@ -43,7 +42,5 @@ std::string BestScoreText(const TTopEntry& best, int level) {
 std::string PublishAddress(const TTopTable& top, int level) {
   return std::string(SiteUrl()) + "/cgi-bin/gameres.pl?e=" + Crypto(BestScoreText(top.Entry(level, 0), level));
 }
-
-bool PublishBest(const TTopTable& top, int level) { return platform::ShellOpen(PublishAddress(top, level)); }
 
 }  // namespace zolm

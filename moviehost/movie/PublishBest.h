@@ -18,7 +18,5 @@ std::string BestScoreText(const TTopEntry& best, int level);
 // The site's "/cgi-bin/gameres.pl?e=" and the coded best entry of the level,
 // the empty entry of a level without results too.
 std::string PublishAddress(const TTopTable& top, int level);
-// Opens PublishAddress in the browser; false when the browser refused it.
-bool PublishBest(const TTopTable& top, int level);
 
 }  // namespace zolm

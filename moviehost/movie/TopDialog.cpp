@@ -52,7 +52,7 @@ void AddTopDialog(TZolmMovie& movie) {
                                dialog::DialogButton(movie, "Play", [m](TClip& top) { Play(*m, top); })});
   dialog.Placements.push_back({"_button", "btBest", 3, QPointF(Size.width() / 2 + 70, Size.height() - 32), 1, 1,
                                dialog::DialogButton(movie, "BEST", [m](TClip&) {
-                                 zolm::PublishBest(m->Top(), m->Root().vLevel);
+                                 m->GetURL(zolm::PublishAddress(m->Top(), m->Root().vLevel));
                                })});
   movie.Stage().AddSymbol("_top", std::move(dialog));
 }

@@ -7,7 +7,6 @@
 #include "Artwork.h"
 #include "Dialog.h"
 #include "OpenDialogs.h"
-#include "Shell.h"
 #include "Site.h"
 #include "ZolmMovie.h"
 
@@ -135,7 +134,7 @@ std::vector<TSymbol::TPlacement> WindowButtons(TZolmMovie& movie, int firstFrame
        }},
       {"_bubble", "btMore", {752, 144}, "MORE", 0x25A6C6,
        [m] {
-         platform::ShellOpen(std::string(zolm::SiteUrl()) + "/cgi-bin/screen.pl/games.shtml?r=zolm&c=orbindel");
+         m->GetURL(std::string(zolm::SiteUrl()) + "/cgi-bin/screen.pl/games.shtml?r=zolm&c=orbindel");
          m->SDButton();
        }},
   };

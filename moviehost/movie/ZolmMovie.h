@@ -39,6 +39,9 @@ class TZolmMovie : public TMovie, public zolm::GameStage {
   void SetVariable(const std::string& name, const std::string& value) override;
   void RunLabel(const std::string& target, const std::string& label) override;
 
+  // Web pages of the buttons.
+  using TMovie::GetURL;
+
   // What the dialogs work with.
   TStage& Stage() { return FStage; }
   zolm::Game& Game() { return FGame; }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "PublishBest.h"
-#include "Shell.h"
 #include "Site.h"
 
 namespace {
@@ -56,46 +55,22 @@ TEST(Crypto, TheSiteGetsBackEveryText) {
   }
 }
 
-class PublishBestTest : public testing::Test {
- protected:
-  void SetUp() override {
-    platform::SetShellOpenHandler([this](const std::string& url) {
-      Opened.push_back(url);
-      return Accept;
-    });
-  }
-  void TearDown() override { platform::SetShellOpenHandler(nullptr); }
+std::string PublishedText(const std::string& address) {
+  const std::string prefix = std::string(zolm::SiteUrl()) + "/cgi-bin/gameres.pl?e=";
+  if (address.rfind(prefix, 0) != 0) return "wrong address: " + address;
+  return Decode(address.substr(prefix.size())).value_or("undecodable");
+}
 
-  std::string PublishedText(std::size_t i) const {
-    const std::string prefix = std::string(zolm::SiteUrl()) + "/cgi-bin/gameres.pl?e=";
-    if (Opened.at(i).rfind(prefix, 0) != 0) return "wrong address: " + Opened.at(i);
-    return Decode(Opened.at(i).substr(prefix.size())).value_or("undecodable");
-  }
-
-  std::vector<std::string> Opened;
-  bool Accept = true;
-};
-
-TEST_F(PublishBestTest, OpensTheBestEntryOfTheLevel) {
+TEST(PublishAddress, CarriesTheBestEntryOfTheLevel) {
   zolm::TTopTable top;
   top.TopAdd(2, "Bob", 300);
   top.TopAdd(2, "\xC3\x89mile", 4200);
   top.TopAdd(3, "Cy", 9000);
-  EXPECT_TRUE(zolm::PublishBest(top, 2));
-  ASSERT_EQ(Opened.size(), 1u);
-  EXPECT_EQ(PublishedText(0), "4200\t2\t\xC3\x89mile\tmrb\texe");
+  EXPECT_EQ(PublishedText(zolm::PublishAddress(top, 2)), "4200\t2\t\xC3\x89mile\tmrb\texe");
 }
 
-TEST_F(PublishBestTest, AnEmptyLevelIsPublishedToo) {
-  EXPECT_TRUE(zolm::PublishBest(zolm::TTopTable(), 1));
-  ASSERT_EQ(Opened.size(), 1u);
-  EXPECT_EQ(PublishedText(0), "0\t1\t\tmrb\texe");
-}
-
-TEST_F(PublishBestTest, ABrowserThatRefusesIsReported) {
-  Accept = false;
-  EXPECT_FALSE(zolm::PublishBest(zolm::TTopTable(), 3));
-  EXPECT_EQ(Opened.size(), 1u);
+TEST(PublishAddress, AnEmptyLevelIsPublishedToo) {
+  EXPECT_EQ(PublishedText(zolm::PublishAddress(zolm::TTopTable(), 1)), "0\t1\t\tmrb\texe");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ void ScriptedMovie::Actions(const std::string& entry, const std::vector<Step>& s
   InActions = true;
   Log.push_back(entry);
   for (const Step& step : steps) {
-    if (step.Command.empty())
+    if (!step.Url.empty())
+      GetURL(step.Url);
+    else if (step.Command.empty())
       CallLabel(step.Target, step.Label);
     else
       FSCommand(step.Command);

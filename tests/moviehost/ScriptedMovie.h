@@ -14,11 +14,13 @@
 // and the host do to it, in order.
 class ScriptedMovie : public TMovie {
  public:
-  // A step with an empty command asks for the label call instead.
+  // A step with an empty command asks for the label call instead, or opens
+  // the web page when it has one.
   struct Step {
     std::string Command = {};
     std::string Target = {};
     std::string Label = {};
+    std::string Url = {};
   };
 
   std::map<int, std::vector<Step>> Frames;                   // by frame number, from 1

@@ -16,6 +16,7 @@
 #include "Mouse.h"
 #include "SaveFile.h"
 #include "ScriptedMovie.h"
+#include "Shell.h"
 
 namespace {
 
@@ -360,6 +361,25 @@ TEST_F(MainWindowTest, FailedSaveTellsTheUserAfterTheFrameAndKeepsTheWindowOpen)
   EXPECT_EQ(Messages, std::vector<std::string>{"Cannot create file " + SaveFilePath()});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ReadFile(IniPath()), "[SYSTEM]\nACCELERATION=1\n");
+}
+
+TEST_F(MainWindowTest, APageNoBrowserOpensIsToldAfterTheFrame) {
+  const std::string refused = "https://games.test/more?r=zolm";
+  const std::string accepted = "https://games.test/best?e=1";
+  Log opened;
+  platform::SetShellOpenHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return url == accepted;
+  });
+  const auto window = MakeWindow();
+  Movie->Frames[1] = {{.Url = refused}};
+  Movie->Frames[2] = {{.Url = accepted}};
+  window->show();
+  Clock->Step(2);
+  platform::SetShellOpenHandler(nullptr);
+  EXPECT_EQ(opened, (Log{refused, accepted}));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Messages[0].ends_with("\n" + refused)) << Messages[0];
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, PublishRecordTest,
     testing::Values(
         PublishCase{"unpublished", 2, 300, 1, true, PublishResult::Published, 1, true},
-        PublishCase{"browser refused", 2, 300, 1, false, PublishResult::NotOpened, 2, true},
+        PublishCase{"browser refused", 2, 300, 1, false, PublishResult::Refused, 2, true},
         PublishCase{"published again", 1, 300, 1, true, PublishResult::Reopened, 1, true},
         PublishCase{"index past the list", 2, 300, 2, true, PublishResult::NotOpened, 2, false},
         PublishCase{"negative index", 2, 300, -1, true, PublishResult::NotOpened, 2, false}));

@@ -79,12 +79,26 @@ TEST_F(PublishingTest, GridReturnsToTheWindowsOwnOrder) {
   EXPECT_EQ(Column(4), (QStringList{"Amy", "Zed"}));
 }
 
-TEST_F(PublishingTest, BrowserThatRefusesLeavesTheRecordUnpublished) {
+TEST_F(PublishingTest, BrowserThatRefusesSaysSoWithTheAddressAndLeavesTheRecordUnpublished) {
   Open(Hex({MakeRecord(2, 100, 0, 37001.0, "Amy")}));
+  const std::string address = Address("Amy");
   platform::SetShellOpenHandler([](const std::string&) { return false; });
   Button("btInternet")->click();
   EXPECT_EQ(StatusOf("Amy"), rsNotPublished);
   EXPECT_EQ(Column(1), QStringList{"2"});
+  LoadFromFile();
+  EXPECT_EQ(StatusOf("Amy"), rsNotPublished);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(Messages[0].ends_with("\n" + address)) << Messages[0];
+}
+
+TEST_F(PublishingTest, ATournamentPageThatCannotBeOpenedIsShownAfterTheReason) {
+  Open(Hex({MakeRecord(0, 900, 0, 37001.0, "Train")}));
+  platform::SetShellOpenHandler([](const std::string&) { return false; });
+  Button("btInternet")->click();
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(Messages[0], SharedTexts::msgTrainingNotPublishable);
+  EXPECT_TRUE(Messages[1].ends_with(std::string("\n") + SharedTexts::TournamentPageUrl)) << Messages[1];
 }
 
 TEST_F(PublishingTest, PublishedButUnsavedSaysSo) {

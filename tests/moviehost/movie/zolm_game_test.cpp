@@ -164,6 +164,36 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ZolmWindowButtonTest,
                                          ButtonCase{"MoreGames", {752, 144}, "", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// MORE and BEST open their pages at once; a refusal reaches the host once the
+// click's actions, with their sound, have finished.
+TEST(ZolmButtonsTest, APageNoBrowserOpensIsReportedAfterTheClick) {
+  ZolmPlayer zolm(16);
+  std::vector<std::string> opened;
+  platform::SetShellOpenHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return false;
+  });
+  std::vector<std::string> reported;
+  int soundsAtReport = -1;
+  zolm.Player->OnURLNotOpened = [&](const std::string& url) {
+    reported.push_back(url);
+    soundsAtReport = SoundsOf(zolm, "down.wav");
+  };
+  zolm.StartUp();
+  zolm.StepUntilIdle();
+  zolm.Click(QPoint(752, 144));
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(soundsAtReport, 1) << "the MORE click's sound comes after its page is opened";
+  zolm.Click(QPoint(640, 168));
+  const TClipRef best = zolm.Clip("wtop.btBest");
+  ASSERT_TRUE(best);
+  zolm.Click(best->WorldTransform().map(QPointF()).toPoint());
+  platform::SetShellOpenHandler(nullptr);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(reported, opened);
+  EXPECT_EQ(soundsAtReport, SoundsOf(zolm, "down.wav"));
+}
+
 TEST(ZolmButtonsTest, CloseAndShrinkDoNothingWhileABallFlies) {
   ZolmPlayer zolm(15);
   zolm.StartUp();

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts a real game on the X display it is given (xvfb-run) in a folder of
+# its own, waits until it has played a sound (SDL's audio thread runs), sends
+# SIGTERM and checks that it ends within the deadline with exit status 0.
+# Usage: ends_on_sigterm.sh <Dropla|Zolm> <program> <deadline in ms> [music]
+#   Dropla starts straight into its main window, whose new game sounds at
+#   once, or with "music" plays its background music instead; Zolm sounds
+#   when its NEW button is clicked.
+set -euo pipefail
+game="$1"
+program="$2"
+deadline="$3"
+music="${4:-}"
+
+run=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+folder=$(dirname "$program")
+case "$game" in
+  Dropla)
+    cp -r "$program" "$folder"/{WAV,MUSIC,Vorlain.html} "$run"/
+    if [ "$music" = music ]; then musicOn=1; else musicOn=0; fi
+    printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=1\nMusicOn=%s\n' "$musicOn" > "$run/dropla.ini"
+    title="Quorvana v2.2"
+    ;;
+  Zolm)
+    cp -r "$program" "$folder"/sounds "$run"/
+    title="Vedevara"
+    ;;
+  *) echo "unknown game $game" >&2; exit 2 ;;
+esac
+
+# The real display, and a temporary folder of its own for the single instance.
+# A sanitised build's leak check would add seconds to the end that are not the
+# program's own.
+QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$run/$(basename "$program")" &
+pid=$!
+
+sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
+alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
+
+# The window: the mapped top-level whose title begins so, with its geometry.
+geometry=""
+for _ in $(seq 600); do
+  geometry=$(xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
+  [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
+  alive || { echo "$game ended before its window showed" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "$geometry" ] || { echo "no window" >&2; exit 1; }
+IFS='x+' read -r w h x y <<< "$geometry"
+echo "window $geometry"
+
+# Until a sound has played; Zolm's NEW button is clicked until one does (it
+# takes clicks only once its splash has ended).
+for _ in $(seq 300); do
+  sounding && break
+  alive || { echo "$game ended before it played a sound" >&2; exit 1; }
+  if [ "$game" = Zolm ]; then
+    # The 800 x 600 stage fills the window with its shape kept; NEW is at (632, 80).
+    read -r cx cy < <(awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN {
+      s = w / 800 < h / 600 ? w / 800 : h / 600
+      printf "%d %d\n", x + (w - 800 * s) / 2 + 632 * s, y + (h - 600 * s) / 2 + 80 * s }')
+    xdotool mousemove "$cx" "$cy" click 1
+  fi
+  sleep 0.1
+done
+sounding || { echo "$game played no sound" >&2; exit 1; }
+echo "sound played"
+
+kill -TERM "$pid"
+start=$(date +%s%N)
+while alive; do
+  elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ "$elapsed" -lt "$deadline" ] || { echo "$game still runs ${elapsed} ms after SIGTERM" >&2; exit 1; }
+  sleep 0.02
+done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed" -le "$deadline" ] || { echo "$game ended only after ${elapsed} ms" >&2; exit 1; }
+status=0
+wait "$pid" || status=$?
+pid=""
+echo "ended after ${elapsed} ms with status $status"
+[ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
