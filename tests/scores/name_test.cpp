@@ -231,7 +231,9 @@ TEST_P(NameLayoutTest, EachLineOfTheTextStaysWhole) {
   Dialog->show();
   const auto* info = Part<QLabel>(Dialog.get(), "lbInfo");
   EXPECT_EQ(info->height(), info->heightForWidth(QWIDGETSIZE_MAX)) << "no line wraps";
-  if (c.nameWidth) EXPECT_EQ(Box()->width(), c.nameWidth);
+  if (c.nameWidth) {
+    EXPECT_EQ(Box()->width(), c.nameWidth);
+  }
   EXPECT_EQ(Dialog->width(), Box()->width() + 15 - 2 * DialogBorder);
   const auto* no = Part<QPushButton>(Dialog.get(), "btNo");
   EXPECT_EQ(no->x() + no->width(), Box()->x() + Box()->width());

@@ -150,7 +150,9 @@ TEST_P(ZolmWindowButtonTest, ActsOnReleaseWithItsSound) {
                 Count(zolm.Commands, "103"),
             0);
   zolm.Player->MouseUp(GetParam().At);
-  if (*GetParam().Command) EXPECT_EQ(Count(zolm.Commands, GetParam().Command), 1);
+  if (*GetParam().Command) {
+    EXPECT_EQ(Count(zolm.Commands, GetParam().Command), 1);
+  }
   EXPECT_EQ(SoundsOf(zolm, "down.wav"), GetParam().Clicks ? 1 : 0);
   platform::SetShellOpenHandler(nullptr);
 }

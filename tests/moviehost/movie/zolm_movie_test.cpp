@@ -191,7 +191,9 @@ TEST_P(ZolmHostileRestoreTest, TheGameStartsWithSafeValues) {
   const std::string board = zolm.Board();
   for (int i = 0; i < zolm::cCells; ++i) {
     const bool frame = i < zolm::cColumns || i % zolm::cColumns == 0 || i % zolm::cColumns == 18;
-    if (frame) EXPECT_EQ(board[i], '0') << i;
+    if (frame) {
+      EXPECT_EQ(board[i], '0') << i;
+    }
   }
   zolm.Click(QPoint(400, 300));
   EXPECT_GE(zolm.StepUntilIdle(), 0);
