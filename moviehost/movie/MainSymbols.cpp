@@ -19,6 +19,7 @@ QPointF InFrame(double x, double y) { return QPointF(x, y) - FramePosition; }
 TSymbol FrameSymbol() {
   TSymbol frame;
   frame.Bounds = QRectF(-FramePosition, QSizeF(800, 600));
+  frame.KeepAsPicture = true;
   frame.Paint = [](QPainter& painter, const TClip& clip) {
     artwork::PaintBevel(painter, clip, clip.Symbol().Bounds, 5);
     // A soft sheen over the face, so that the panel does not look flat.
@@ -39,6 +40,7 @@ TSymbol FrameSymbol() {
 TSymbol BoardSymbol() {
   TSymbol board;
   board.Bounds = QRectF(QPointF(0, 0), FieldFrameSize);
+  board.KeepAsPicture = true;
   board.Paint = [](QPainter& painter, const TClip& clip) {
     const QRectF bounds = clip.Symbol().Bounds;
     artwork::PaintBevel(painter, clip, bounds, 8, false);
@@ -123,6 +125,8 @@ TSymbol LevelSignSymbol() {
 TSymbol AimArrowSymbol() {
   TSymbol arrow;
   arrow.Bounds = QRectF(-10, -84, 20, 64);
+  // Flights start across it; it turns only while the player aims.
+  arrow.KeepAsPicture = true;
   arrow.Paint = [](QPainter& painter, const TClip&) {
     QPainterPath path;
     path.moveTo(-2.5, -24);

@@ -1,3 +1,6 @@
+#include <QImage>
+#include <QPainter>
+
 #include "MovieFixture.h"
 
 namespace {
@@ -106,6 +109,31 @@ TEST_F(NameDialog, TheScrollBarPagesByFourAndFollowsItsThumb) {
   Drag("wen.lst.sb.t", QPointF(0, -40));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"N00", "N01", "N02", "N03", "N04"}));
   EXPECT_DOUBLE_EQ(Thumb(), 16);
+}
+
+TEST_F(NameDialog, TheFieldIsWhiteOnAWholeAndOnAPartialRepaint) {
+  Open(0);
+  const TClipRef field = Find("wen.tName");
+  // Right of the caret and of the text: the field's own face.
+  const QPoint face = field->WorldTransform().map(QPointF(150, 13)).toPoint();
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    Movie->Paint(painter);
+  }
+  EXPECT_EQ(image.pixel(face), qRgb(255, 255, 255)) << "whole";
+  Movie->TakeChangedRegion();
+  Type("Q");
+  const QRegion changed = Movie->TakeChangedRegion();
+  ASSERT_TRUE(changed.contains(face));
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    painter.setClipRegion(changed);
+    Movie->Paint(painter);
+  }
+  EXPECT_EQ(image.pixel(face), qRgb(255, 255, 255)) << "partial";
 }
 
 }  // namespace
