@@ -142,14 +142,31 @@ void TClip::SetVisible(bool visible) {
 }
 
 void TClip::ForgetBounds() {
-  for (TClip* up = this; up; up = up->FParent) up->BoundsKnown = false;
+  for (TClip* up = this; up; up = up->FParent) {
+    up->BoundsKnown = false;
+    if (up->FParent) up->FParent->ExtentsKnown = false;
+  }
+}
+
+void TClip::ChildrenChanged() {
+  ExtentsKnown = false;
+  ForgetBounds();
+}
+
+const std::vector<TClip::TExtent>& TClip::ChildExtents() const {
+  if (!ExtentsKnown) {
+    FExtents.clear();
+    for (const auto& [depth, child] : FChildren)
+      if (child->FVisible) FExtents.push_back({child->BoundsInParent(), child.get()});
+    ExtentsKnown = true;
+  }
+  return FExtents;
 }
 
 const QRectF& TClip::BoundsInParent() const {
   if (!BoundsKnown) {
     QRectF bounds = FSymbol->Bounds;
-    for (const auto& [depth, child] : FChildren)
-      if (child->FVisible) bounds |= child->BoundsInParent();
+    for (const TExtent& child : ChildExtents()) bounds |= child.Bounds;
     FBoundsInParent = FLocal.mapRect(bounds);
     BoundsKnown = true;
   }
@@ -162,7 +179,7 @@ TClipRef TClip::AttachMovie(const std::string& symbol, const std::string& name, 
   if (!clip) return nullptr;
   if (const auto old = FChildren.find(depth); old != FChildren.end()) old->second->RemoveMovieClip();
   FChildren[depth] = clip;
-  ForgetBounds();
+  ChildrenChanged();
   clip->SetPlaying(true);
   clip->EnterFrame(1);
   clip->MarkChanged(true);
@@ -179,7 +196,7 @@ void TClip::RemoveMovieClip() {
   FParent->FChildren.erase(here);
   FParent->FActive.erase(FDepth);
   FParent->UpdateActive();
-  FParent->ForgetBounds();
+  FParent->ChildrenChanged();
   self->Detach();
   FStage->Bury(std::move(self));
 }

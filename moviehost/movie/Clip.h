@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Symbol.h"
 
@@ -120,6 +121,13 @@ class TClip : public std::enable_shared_from_this<TClip> {
   // The extent of the artwork and of the visible clips below it, in the
   // parent's units; kept until the clip or one below it moves, comes or goes.
   const QRectF& BoundsInParent() const;
+  // The visible clips below by depth, each with its BoundsInParent: a repaint
+  // looks here for what it reaches without visiting every clip.
+  struct TExtent {
+    QRectF Bounds;
+    const TClip* Clip;
+  };
+  const std::vector<TExtent>& ChildExtents() const;
   // Whether a stage point lies on this clip's artwork.
   bool HitTest(QPointF stagePoint) const;
   // Draws the clip's own artwork (not the clips below it) with the painter's
@@ -139,6 +147,7 @@ class TClip : public std::enable_shared_from_this<TClip> {
   void SetPlaying(bool playing);
   void UpdateActive();
   void ForgetBounds();
+  void ChildrenChanged();
   void Detach();
   void SetOver(bool over);
   void SetPressed(bool pressed);
@@ -159,6 +168,8 @@ class TClip : public std::enable_shared_from_this<TClip> {
   bool FVisible = true;
   mutable QRectF FBoundsInParent;
   mutable bool BoundsKnown = false;
+  mutable std::vector<TExtent> FExtents;
+  mutable bool ExtentsKnown = false;
   // The artwork of a symbol kept as a picture, and what it was drawn for.
   struct TPicture {
     QImage Image;

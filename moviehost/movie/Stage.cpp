@@ -104,8 +104,6 @@ namespace {
 // painter's; area is the part of the stage being repainted (null: all of it).
 void PaintClip(QPainter& painter, const TClip& clip, const QTransform& parent, const QTransform& device,
                const QRectF& area) {
-  if (!clip.Visible()) return;
-  if (!area.isNull() && !parent.mapRect(clip.BoundsInParent()).intersects(area)) return;
   const QTransform world = clip.LocalTransform() * parent;
   const TSymbol& symbol = clip.Symbol();
   if (symbol.Paint && (area.isNull() || world.mapRect(symbol.Bounds).intersects(area))) {
@@ -115,12 +113,13 @@ void PaintClip(QPainter& painter, const TClip& clip, const QTransform& parent, c
     clip.PaintArtwork(painter, world * device);
     painter.restore();
   }
-  for (const auto& [depth, child] : clip.Children()) PaintClip(painter, *child, world, device, area);
+  for (const auto& [bounds, child] : clip.ChildExtents())
+    if (area.isNull() || world.mapRect(bounds).intersects(area)) PaintClip(painter, *child, world, device, area);
 }
 }  // namespace
 
 void TStage::Paint(QPainter& painter) const {
-  if (!FRoot) return;
+  if (!FRoot || !FRoot->Visible()) return;
   painter.save();
   const QTransform device = painter.transform();
   if (!painter.hasClipping()) {
