@@ -14,10 +14,10 @@ namespace {
 
 constexpr QSize Window(1024, 768);
 
-// A started game with the idle sparkle off, painted once whole.
+// A started game, painted once whole; the idle sparkle off unless asked for.
 struct BenchGame {
-  BenchGame() : Image(Window, QImage::Format_ARGB32_Premultiplied) {
-    Movie.SetVariable("vBAnim", "false");
+  explicit BenchGame(bool sparkle = false) : Image(Window, QImage::Format_ARGB32_Premultiplied) {
+    Movie.SetVariable("vBAnim", sparkle ? "true" : "false");
     for (int frame = 0; frame < 40; ++frame) Movie.AdvanceFrame();
     Movie.RunLabel("_root", "LStart");
     Movie.AdvanceFrame();
@@ -77,13 +77,20 @@ void BM_FlightFrame(benchmark::State& state) {
     game.Frame();
   }
 }
-BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WaitingFrame(benchmark::State& state) {
   BenchGame game;
   for (auto _ : state) game.Frame();
 }
-BENCHMARK(BM_WaitingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaitingFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// Waiting for a shot with the idle sparkle on: one ball at a time plays it.
+void BM_SparkleFrame(benchmark::State& state) {
+  BenchGame game(true);
+  for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_SparkleFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The whole stage at once: what the first paint and a resize cost.
 void BM_WholeStagePaint(benchmark::State& state) {
@@ -95,7 +102,7 @@ void BM_WholeStagePaint(benchmark::State& state) {
     game.Movie.Paint(painter);
   }
 }
-BENCHMARK(BM_WholeStagePaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeStagePaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -1,23 +1,48 @@
 #!/usr/bin/env bash
-# Zolm's CPU over 20 s while it waits for a shot with the idle sparkle off,
-# under Xvfb: bash bench/zolm_idle_cpu.sh BUILD_FOLDER
+# Zolm's CPU while it waits for a shot, with the idle sparkle on and off, under
+# Xvfb at 1024 x 768: 20 s each, once a shot has played the start sound, with
+# the X server's CPU beside it and the load average of the machine.
+# Usage: bash bench/zolm_idle_cpu.sh BUILD_FOLDER (a Release build);
+# ZOLM_BENCH_DISPLAY picks the first display number to try (default 99).
 set -euo pipefail
 build=$(realpath "${1:-build-release}")
 if [ -z "${ZOLM_BENCH_IN_XVFB:-}" ]; then
-  ZOLM_BENCH_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$build"
+  ZOLM_BENCH_IN_XVFB=1 exec xvfb-run -a -n "${ZOLM_BENCH_DISPLAY:-99}" -s '-screen 0 1280x1024x24' \
+    bash "$0" "$build"
 fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$build/moviehost/Zolm" "$folder/"
-cp -r "$build/moviehost/sounds" "$folder/"
-"$build/bench/zolm_idle_save" "$folder"
-SDL_AUDIODRIVER=dummy "$folder/Zolm" &
-pid=$!
-sleep 3  # past the splash
 ticks=$(getconf CLK_TCK)
-before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 20
-after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-kill "$pid"
-awk -v used=$((after - before)) -v ticks="$ticks" \
-  'BEGIN { printf "Zolm waiting for a shot: %.2f %% of a core over 20 s\n", used / ticks / 20 * 100 }'
+xserver=$(tr -d ' ' < "/tmp/.X${DISPLAY#:}-lock")
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# measure SPARKLE (true or false)
+measure() {
+  local folder pid window width height zolm_before x_before zolm_after x_after
+  folder=$(mktemp -d)
+  cp "$build/moviehost/Zolm" "$folder/"
+  cp -r "$build/moviehost/sounds" "$folder/"
+  "$build/bench/zolm_idle_save" "$folder" "$1"
+  # A folder of its own for the single-instance socket, so that another Zolm
+  # of the same user does not take this one's start.
+  TMPDIR="$folder" SDL_AUDIODRIVER=dummy "$folder/Zolm" &
+  pid=$!
+  sleep 3  # past the splash
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  width=$WIDTH height=$HEIGHT
+  # A shot into the field plays the start sound; then the game waits again.
+  xdotool mousemove --window "$window" $((width * 300 / 800)) $((height * 250 / 600)) click 1
+  sleep 4
+  zolm_before=$(cpu_ticks "$pid") x_before=$(cpu_ticks "$xserver")
+  sleep 20
+  zolm_after=$(cpu_ticks "$pid") x_after=$(cpu_ticks "$xserver")
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$folder"
+  awk -v zolm=$((zolm_after - zolm_before)) -v x=$((x_after - x_before)) -v ticks="$ticks" -v sparkle="$1" \
+    -v size="${width}x$height" -v load="$(cut -d ' ' -f 1-3 /proc/loadavg)" \
+    'BEGIN { printf "Zolm waiting for a shot at %s, sparkle %s: %.2f %% of a core over 20 s (X server %.2f %%), load %s\n",
+             size, sparkle == "true" ? "on" : "off", zolm / ticks / 20 * 100, x / ticks / 20 * 100, load }'
+}
+
+measure true
+measure false

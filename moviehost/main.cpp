@@ -9,6 +9,10 @@
 #include "ZolmMovie.h"
 
 int main(int argc, char* argv[]) {
+  // The player shows a small part of the window a hundred times a second:
+  // sent over the X connection, it costs less than shared memory, whose every
+  // use waits for the server's answer before the next frame may paint.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zolm");
   QApplication::setApplicationDisplayName("Orbindel");

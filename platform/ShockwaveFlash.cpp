@@ -144,14 +144,14 @@ void TShockwaveFlash::StepFrame() {
   // A tick that comes while the movie or the host is still busy (a message box
   // of the host, say) is skipped: frames never nest.
   if (!FMovie || ActionDepth > 0 || Delivering) return;
-  RunMovieActions([&] { FMovie->AdvanceFrame(); });
+  RunMovieActions([&] { FMovie->AdvanceFrame(); }, TShow::Now);
   if (Playing && FMovie->Idle()) {
     Clock->Stop();
     Asleep = true;
   }
 }
 
-void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {
+void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions, TShow show) {
   ++ActionDepth;
   try {
     actions();
@@ -160,18 +160,22 @@ void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions) {
   }
   --ActionDepth;
   if (ActionDepth > 0) return;
-  RepaintChanged();
+  RepaintChanged(show);
   DeliverRequests();
 }
 
-void TShockwaveFlash::RepaintChanged() {
+void TShockwaveFlash::RepaintChanged(TShow show) {
   const QRegion changed = FMovie->TakeChangedRegion();
   if (changed.isEmpty()) return;
   const QTransform stage = StageTransform();
   QRegion area;
   // A pixel that a stage unit only partly covers is repainted too.
   for (const QRect& rect : changed) area |= stage.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
-  update(area);
+  // Painting a frame at its tick spares the event loop a round of its own.
+  if (show == TShow::Now)
+    repaint(area);
+  else
+    update(area);
 }
 
 void TShockwaveFlash::DeliverRequests() {

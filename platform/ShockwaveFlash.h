@@ -75,10 +75,14 @@ class TShockwaveFlash : public QWidget {
     std::string Second;
   };
 
+  // When the player shows what the movie changed: a frame of the clock at
+  // once, what input changed with the next paint of the event loop.
+  enum class TShow { Now, Later };
+
   void StepFrame();
-  void RunMovieActions(const std::function<void()>& actions);
+  void RunMovieActions(const std::function<void()>& actions, TShow show = TShow::Later);
   void DeliverRequests();
-  void RepaintChanged();
+  void RepaintChanged(TShow show);
   void WakeUp();
   QTransform StageTransform() const;
 

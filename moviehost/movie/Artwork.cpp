@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "Clip.h"
 #include "ColourScheme.h"
@@ -41,25 +42,34 @@ QFont Font(int pixelSize, bool bold) {
 
 namespace {
 void DrawBall(QPainter& painter, QColor colour, double radius, double opacity);
+void DrawGlint(QPainter& painter, double size, double angle);
 
-// A ball drawn once per colour, size and scale and then copied: the board
-// holds hundreds of them at rest.
-void CopyBall(QPainter& painter, QColor colour, double radius) {
+// Whether the painter only scales alike in both directions and moves.
+bool Plain(const QTransform& transform) {
+  return transform.type() <= QTransform::TxScale && transform.m11() == transform.m22();
+}
+
+// Small artwork drawn once per shape and scale and then copied to the nearest
+// whole pixel: the board holds hundreds of balls at rest, and the sparkle's
+// glint would otherwise be filled edge by edge, which Qt hands to its worker
+// threads, in every frame. extent is the artwork's reach from (0, 0).
+using TShape = std::array<long, 3>;
+void CopyPicture(QPainter& painter, const TShape& shape, double extent, const std::function<void(QPainter&)>& draw) {
   const QTransform transform = painter.transform();
   const double scale = transform.m11();
-  const double side = std::ceil(2 * radius * scale) + 4;
-  const auto key = std::make_tuple(colour.rgb(), std::lround(radius * 4), std::lround(scale * 1024));
-  static std::map<std::tuple<QRgb, long, long>, QImage> cache;
+  const double side = std::ceil(2 * extent * scale) + 4;
+  static std::map<std::pair<TShape, long>, QImage> cache;
+  const auto key = std::make_pair(shape, std::lround(scale * 1024));
   auto found = cache.find(key);
   if (found == cache.end()) {
     QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter ball(&image);
-    ball.setRenderHint(QPainter::Antialiasing);
-    ball.translate(side / 2, side / 2);
-    ball.scale(scale, scale);
-    DrawBall(ball, colour, radius, 1);
-    ball.end();
+    QPainter picture(&image);
+    picture.setRenderHint(QPainter::Antialiasing);
+    picture.translate(side / 2, side / 2);
+    picture.scale(scale, scale);
+    draw(picture);
+    picture.end();
     found = cache.emplace(key, std::move(image)).first;
   }
   const QPointF centre = transform.map(QPointF(0, 0));
@@ -68,14 +78,15 @@ void CopyBall(QPainter& painter, QColor colour, double radius) {
   painter.drawImage(QPointF(std::round(centre.x() - side / 2), std::round(centre.y() - side / 2)), found->second);
   painter.restore();
 }
+
+enum : long { BallShape, GlintShape };
 }  // namespace
 
 void PaintBall(QPainter& painter, QColor colour, double radius, double opacity) {
   if (radius <= 0 || opacity <= 0) return;
-  const QTransform transform = painter.transform();
-  const bool plain = transform.type() <= QTransform::TxScale && transform.m11() == transform.m22();
-  if (plain && opacity >= 1 && painter.testRenderHint(QPainter::Antialiasing)) {
-    CopyBall(painter, colour, radius);
+  if (Plain(painter.transform()) && opacity >= 1 && painter.testRenderHint(QPainter::Antialiasing)) {
+    CopyPicture(painter, {BallShape, colour.rgb(), std::lround(radius * 4)}, radius,
+                [&](QPainter& ball) { DrawBall(ball, colour, radius, 1); });
     return;
   }
   DrawBall(painter, colour, radius, opacity);
@@ -117,6 +128,17 @@ void PaintGlint(QPainter& painter, double size, double angle, double opacity) {
   if (size <= 0 || opacity <= 0) return;
   painter.save();
   painter.setOpacity(painter.opacity() * opacity);
+  if (Plain(painter.transform()) && painter.testRenderHint(QPainter::Antialiasing))
+    CopyPicture(painter, {GlintShape, std::lround(size * 16), std::lround(angle * 16)}, size,
+                [&](QPainter& glint) { DrawGlint(glint, size, angle); });
+  else
+    DrawGlint(painter, size, angle);
+  painter.restore();
+}
+
+namespace {
+void DrawGlint(QPainter& painter, double size, double angle) {
+  painter.save();
   painter.rotate(angle);
   QPainterPath star;
   const double waist = size * 0.18;
@@ -134,6 +156,7 @@ void PaintGlint(QPainter& painter, double size, double angle, double opacity) {
   painter.drawPath(star);
   painter.restore();
 }
+}  // namespace
 
 void PaintBevel(QPainter& painter, const TClip& clip, const QRectF& rect, double width, bool withFace) {
   painter.save();

@@ -14,13 +14,13 @@ int TClip::FrameOf(const std::string& label) const {
 }
 
 void TClip::GotoAndPlay(int frame) {
-  Playing = true;
+  SetPlaying(true);
   EnterFrame(frame);
   RunFrameActions();
 }
 
 void TClip::GotoAndStop(int frame) {
-  Playing = false;
+  SetPlaying(false);
   EnterFrame(frame);
   RunFrameActions();
 }
@@ -36,12 +36,30 @@ void TClip::GotoAndStop(const std::string& label) {
 void TClip::PlayOnFrom(const std::string& label) {
   if (const int frame = FrameOf(label)) {
     NextFrame = frame;
-    Playing = true;
+    SetPlaying(true);
   }
 }
 
 void TClip::CallFrame(const std::string& label) {
   if (const int frame = FrameOf(label)) RunActionsOf(frame);
+}
+
+void TClip::SetPlaying(bool playing) {
+  Playing = playing;
+  UpdateActive();
+}
+
+void TClip::UpdateActive() {
+  for (TClip* clip = this; clip->FParent && !clip->FRemoved; clip = clip->FParent) {
+    std::map<int, TClip*>& listed = clip->FParent->FActive;
+    const bool active = (clip->Playing && clip->FSymbol->FrameCount > 1) || !clip->FActive.empty();
+    const auto found = listed.find(clip->FDepth);
+    if (active == (found != listed.end())) return;
+    if (active)
+      listed.emplace(clip->FDepth, clip);
+    else
+      listed.erase(found);
+  }
 }
 
 void TClip::EnterFrame(int frame) {
@@ -90,14 +108,14 @@ void TClip::SetPosition(double x, double y) {
   MarkChanged(true);
   FX = x;
   FY = y;
-  MarkChanged(true);
+  PlaceChanged();
 }
 
 void TClip::SetRotation(double degrees) {
   if (degrees == FRotation) return;
   MarkChanged(true);
   FRotation = degrees;
-  MarkChanged(true);
+  PlaceChanged();
 }
 
 void TClip::SetScale(double xPercent, double yPercent) {
@@ -105,13 +123,54 @@ void TClip::SetScale(double xPercent, double yPercent) {
   MarkChanged(true);
   FXScale = xPercent;
   FYScale = yPercent;
+  PlaceChanged();
+}
+
+void TClip::PlaceChanged() {
+  FLocal = QTransform::fromTranslate(FX, FY);
+  FLocal.rotate(FRotation);
+  FLocal.scale(FXScale / 100, FYScale / 100);
+  ForgetBounds();
   MarkChanged(true);
 }
 
 void TClip::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
+  ForgetBounds();
   FStage->MarkChanged(WorldBounds(true));
+}
+
+void TClip::ForgetBounds() {
+  for (TClip* up = this; up; up = up->FParent) {
+    up->BoundsKnown = false;
+    if (up->FParent) up->FParent->ExtentsKnown = false;
+  }
+}
+
+void TClip::ChildrenChanged() {
+  ExtentsKnown = false;
+  ForgetBounds();
+}
+
+const std::vector<TClip::TExtent>& TClip::ChildExtents() const {
+  if (!ExtentsKnown) {
+    FExtents.clear();
+    for (const auto& [depth, child] : FChildren)
+      if (child->FVisible) FExtents.push_back({child->BoundsInParent(), child.get()});
+    ExtentsKnown = true;
+  }
+  return FExtents;
+}
+
+const QRectF& TClip::BoundsInParent() const {
+  if (!BoundsKnown) {
+    QRectF bounds = FSymbol->Bounds;
+    for (const TExtent& child : ChildExtents()) bounds |= child.Bounds;
+    FBoundsInParent = FLocal.mapRect(bounds);
+    BoundsKnown = true;
+  }
+  return FBoundsInParent;
 }
 
 TClipRef TClip::AttachMovie(const std::string& symbol, const std::string& name, int depth) {
@@ -120,7 +179,8 @@ TClipRef TClip::AttachMovie(const std::string& symbol, const std::string& name, 
   if (!clip) return nullptr;
   if (const auto old = FChildren.find(depth); old != FChildren.end()) old->second->RemoveMovieClip();
   FChildren[depth] = clip;
-  clip->Playing = true;
+  ChildrenChanged();
+  clip->SetPlaying(true);
   clip->EnterFrame(1);
   clip->MarkChanged(true);
   clip->RunFrameActions();
@@ -134,6 +194,9 @@ void TClip::RemoveMovieClip() {
   if (here == FParent->FChildren.end() || here->second.get() != this) return;
   TClipRef self = here->second;
   FParent->FChildren.erase(here);
+  FParent->FActive.erase(FDepth);
+  FParent->UpdateActive();
+  FParent->ChildrenChanged();
   self->Detach();
   FStage->Bury(std::move(self));
 }
@@ -209,14 +272,6 @@ void TClip::SetPressed(bool pressed) {
   MarkChanged(false);
 }
 
-QTransform TClip::LocalTransform() const {
-  QTransform transform;
-  transform.translate(FX, FY);
-  transform.rotate(FRotation);
-  transform.scale(FXScale / 100, FYScale / 100);
-  return transform;
-}
-
 QTransform TClip::WorldTransform() const {
   QTransform transform = LocalTransform();
   for (const TClip* up = FParent; up; up = up->FParent) transform *= up->LocalTransform();
@@ -237,7 +292,42 @@ bool TClip::HitTest(QPointF stagePoint) const {
   return FSymbol->Bounds.contains(ToLocal(stagePoint));
 }
 
+void TClip::PaintArtwork(QPainter& painter, const QTransform& transform) const {
+  if (!FSymbol->Paint) return;
+  if (FSymbol->KeepAsPicture) {
+    PaintPicture(painter, transform);
+    return;
+  }
+  painter.setTransform(transform);
+  FSymbol->Paint(painter, *this);
+}
+
+void TClip::PaintPicture(QPainter& painter, const QTransform& transform) const {
+  const qreal ratio = painter.device()->devicePixelRatio();
+  if (Picture.Image.isNull() || Picture.Transform != transform || Picture.Hints != painter.renderHints() ||
+      Picture.Image.devicePixelRatio() != ratio) {
+    // A little room for antialiased edges.
+    const QRect box = transform.mapRect(FSymbol->Bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter artwork(&image);
+    artwork.setRenderHints(painter.renderHints());
+    artwork.setPen(painter.pen());
+    artwork.setBrush(painter.brush());
+    artwork.setFont(painter.font());
+    artwork.setTransform(transform * QTransform::fromTranslate(-box.left(), -box.top()));
+    FSymbol->Paint(artwork, *this);
+    artwork.end();
+    Picture = {std::move(image), box.topLeft(), transform, painter.renderHints()};
+  }
+  painter.setTransform(QTransform());
+  painter.drawImage(Picture.At, Picture.Image);
+}
+
 void TClip::MarkChanged(bool withChildren) const {
+  // Whatever repaints the clip changes its artwork.
+  Picture.Image = QImage();
   if (FRemoved) return;
   for (const TClip* up = this; up; up = up->FParent)
     if (!up->FVisible) return;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Symbol.h"
 
@@ -36,8 +39,8 @@ class TClip : public std::enable_shared_from_this<TClip> {
   // actions before it returns; an unknown label does nothing.
   int CurrentFrame() const { return Frame; }
   bool IsPlaying() const { return Playing; }
-  void Play() { Playing = true; }
-  void Stop() { Playing = false; }
+  void Play() { SetPlaying(true); }
+  void Stop() { SetPlaying(false); }
   void GotoAndPlay(int frame);
   void GotoAndPlay(const std::string& label);
   void GotoAndStop(int frame);
@@ -77,6 +80,9 @@ class TClip : public std::enable_shared_from_this<TClip> {
   // name is missing.
   TClipRef Find(const std::string& path) const;
   const std::map<int, TClipRef>& Children() const { return FChildren; }
+  // The clips below by depth that play through frames of their own or hold
+  // such clips: all that a frame has to move on.
+  const std::map<int, TClip*>& ActiveChildren() const { return FActive; }
 
   // Colours of named parts of the artwork ("_f", "_b", ...).
   void SetPartColor(const std::string& part, QRgb rgb);
@@ -107,13 +113,26 @@ class TClip : public std::enable_shared_from_this<TClip> {
   // move and release, wherever it happens and whatever lies above.
   std::function<void(QPointF stagePoint)> OnMouseDown, OnMouseMove, OnMouseUp;
 
-  QTransform LocalTransform() const;
+  const QTransform& LocalTransform() const { return FLocal; }
   QTransform WorldTransform() const;
   QPointF ToLocal(QPointF stagePoint) const;
   // The artwork's extent on the stage, with or without the clips below it.
   QRectF WorldBounds(bool withChildren) const;
+  // The extent of the artwork and of the visible clips below it, in the
+  // parent's units; kept until the clip or one below it moves, comes or goes.
+  const QRectF& BoundsInParent() const;
+  // The visible clips below by depth, each with its BoundsInParent: a repaint
+  // looks here for what it reaches without visiting every clip.
+  struct TExtent {
+    QRectF Bounds;
+    const TClip* Clip;
+  };
+  const std::vector<TExtent>& ChildExtents() const;
   // Whether a stage point lies on this clip's artwork.
   bool HitTest(QPointF stagePoint) const;
+  // Draws the clip's own artwork (not the clips below it) with the painter's
+  // state as it is; transform maps the clip's units to the painter's device.
+  void PaintArtwork(QPainter& painter, const QTransform& transform) const;
 
  private:
   friend class TStage;
@@ -123,6 +142,12 @@ class TClip : public std::enable_shared_from_this<TClip> {
   void RunActionsOf(int frame);
   void SyncPlacements();
   void MarkChanged(bool withChildren) const;
+  void PaintPicture(QPainter& painter, const QTransform& transform) const;
+  void PlaceChanged();
+  void SetPlaying(bool playing);
+  void UpdateActive();
+  void ForgetBounds();
+  void ChildrenChanged();
   void Detach();
   void SetOver(bool over);
   void SetPressed(bool pressed);
@@ -139,8 +164,22 @@ class TClip : public std::enable_shared_from_this<TClip> {
   int Frame = 0;
   bool Playing = true;
   double FX = 0, FY = 0, FRotation = 0, FXScale = 100, FYScale = 100;
+  QTransform FLocal;
   bool FVisible = true;
+  mutable QRectF FBoundsInParent;
+  mutable bool BoundsKnown = false;
+  mutable std::vector<TExtent> FExtents;
+  mutable bool ExtentsKnown = false;
+  // The artwork of a symbol kept as a picture, and what it was drawn for.
+  struct TPicture {
+    QImage Image;
+    QPoint At;
+    QTransform Transform;
+    QPainter::RenderHints Hints;
+  };
+  mutable TPicture Picture;
   std::map<int, TClipRef> FChildren;
+  std::map<int, TClip*> FActive;
   std::map<std::string, QRgb> Colors;
   std::string FText;
   int FCaret = 0;

@@ -22,6 +22,7 @@ QPointF InFrame(double x, double y) { return QPointF(x, y) - FramePosition; }
 TSymbol FrameSymbol() {
   TSymbol frame;
   frame.Bounds = QRectF(-FramePosition, QSizeF(800, 600));
+  frame.KeepAsPicture = true;
   frame.Paint = [](QPainter& painter, const TClip& clip) {
     // A flat face: the labels on it take their ink from its one colour.
     artwork::PaintBevel(painter, clip, clip.Symbol().Bounds, FrameBevel);
@@ -38,6 +39,7 @@ TSymbol FrameSymbol() {
 TSymbol BoardSymbol() {
   TSymbol board;
   board.Bounds = QRectF(QPointF(0, 0), FieldFrameSize);
+  board.KeepAsPicture = true;
   board.Paint = [](QPainter& painter, const TClip& clip) {
     const QRectF bounds = clip.Symbol().Bounds;
     artwork::PaintBevel(painter, clip, bounds, 8, false);
@@ -123,6 +125,8 @@ TSymbol LevelSignSymbol() {
 TSymbol AimArrowSymbol() {
   TSymbol arrow;
   arrow.Bounds = QRectF(-10, -84, 20, 64);
+  // Flights start across it; it turns only while the player aims.
+  arrow.KeepAsPicture = true;
   arrow.Paint = [](QPainter& painter, const TClip&) {
     QPainterPath path;
     path.moveTo(-2.5, -24);

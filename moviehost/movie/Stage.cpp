@@ -13,10 +13,11 @@ void Collect(TClip* clip, std::vector<TClip*>& into) {
   for (const auto& [depth, child] : clip->Children()) Collect(child.get(), into);
 }
 
-bool AnyPlaying(const TClip& clip) {
-  for (const auto& [depth, child] : clip.Children())
-    if ((child->IsPlaying() && child->Symbol().FrameCount > 1) || AnyPlaying(*child)) return true;
-  return false;
+// The clips of a frame: those that play through frames of their own and
+// those that hold them, in stage order.
+void CollectActive(TClip* clip, std::vector<TClip*>& into) {
+  into.push_back(clip);
+  for (const auto& [depth, child] : clip->ActiveChildren()) CollectActive(child, into);
 }
 
 // Antialiased edges reach a little past the artwork's extent.
@@ -66,7 +67,7 @@ void TStage::AdvanceFrame() {
   RunActions([&] {
     std::vector<TClip*>& clips = FrameClips;
     clips.clear();
-    Collect(FRoot.get(), clips);
+    CollectActive(FRoot.get(), clips);
     for (TClip* clip : clips) {
       if (clip->FRemoved || !clip->Playing || clip->FSymbol->FrameCount == 1) continue;
       const int next = clip->NextFrame ? clip->NextFrame
@@ -103,24 +104,38 @@ namespace {
 // painter's; area is the part of the stage being repainted (null: all of it).
 void PaintClip(QPainter& painter, const TClip& clip, const QTransform& parent, const QTransform& device,
                const QRectF& area) {
-  if (!clip.Visible()) return;
   const QTransform world = clip.LocalTransform() * parent;
   const TSymbol& symbol = clip.Symbol();
   if (symbol.Paint && (area.isNull() || world.mapRect(symbol.Bounds).intersects(area))) {
-    painter.setTransform(world * device);
-    symbol.Paint(painter, clip);
+    // Each clip starts from the same pen, brush and font, whatever the clips
+    // before it left behind.
+    painter.save();
+    clip.PaintArtwork(painter, world * device);
+    painter.restore();
   }
-  for (const auto& [depth, child] : clip.Children()) PaintClip(painter, *child, world, device, area);
+  for (const auto& [bounds, child] : clip.ChildExtents())
+    if (area.isNull() || world.mapRect(bounds).intersects(area)) PaintClip(painter, *child, world, device, area);
 }
 }  // namespace
 
 void TStage::Paint(QPainter& painter) const {
-  if (!FRoot) return;
+  if (!FRoot || !FRoot->Visible()) return;
   painter.save();
   const QTransform device = painter.transform();
-  // Only what lies in the area being repainted is drawn at all.
-  const QRectF area = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
-  PaintClip(painter, *FRoot, QTransform(), device, area.isNull() ? QRectF() : area.adjusted(-1, -1, 1, 1));
+  if (!painter.hasClipping()) {
+    PaintClip(painter, *FRoot, QTransform(), device, QRectF());
+  } else {
+    // Only what lies in the area being repainted is drawn at all, one
+    // rectangle of it at a time: under a clip of one rectangle Qt copies and
+    // fills on its fast paths.
+    painter.resetTransform();
+    const QRegion area = painter.clipRegion();
+    const QTransform toStage = device.inverted();
+    for (const QRect& rect : area) {
+      painter.setClipRect(rect);
+      PaintClip(painter, *FRoot, QTransform(), device, toStage.mapRect(QRectF(rect)).adjusted(-1, -1, 1, 1));
+    }
+  }
   painter.restore();
 }
 
@@ -136,7 +151,7 @@ void TStage::MarkChanged(const QRectF& stageRect) {
   Changed |= stageRect.toAlignedRect().adjusted(-ChangeMargin, -ChangeMargin, ChangeMargin, ChangeMargin) & stage;
 }
 
-bool TStage::AnyClipPlaying() const { return FRoot && AnyPlaying(*FRoot); }
+bool TStage::AnyClipPlaying() const { return FRoot && !FRoot->ActiveChildren().empty(); }
 
 void TStage::DeliverStageWide(QPointF at, std::function<void(QPointF)> TClip::* handler) {
   std::vector<TClip*> clips;

@@ -38,6 +38,10 @@ struct TSymbol {
   std::map<std::string, int> Labels;                        // label → frame, 1-based
   std::map<int, std::function<void(TClip&)>> Actions;       // frame → its actions
   std::function<void(QPainter&, const TClip&)> Paint = {};  // in the clip's own units
+  // For large artwork that depends on nothing but the clip's own frame, part
+  // colours, text and value: the clip keeps it as a picture at the scale it
+  // is shown, so that a repaint of a small part of it costs a small copy.
+  bool KeepAsPicture = false;
   // The artwork's extent in the clip's own units: what a change of the clip
   // repaints and where a button or text field is hit.
   QRectF Bounds;

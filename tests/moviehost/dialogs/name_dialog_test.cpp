@@ -148,4 +148,29 @@ INSTANTIATE_TEST_SUITE_P(Names, NameList,
                                          ListCase{8, 5, 235}),
                          [](const auto& info) { return std::to_string(info.param.Names); });
 
+TEST_F(NameDialog, TheFieldIsWhiteOnAWholeAndOnAPartialRepaint) {
+  Open(0);
+  const TClipRef field = Find("wen.tName");
+  // Right of the caret and of the text: the field's own face.
+  const QPoint face = field->WorldTransform().map(QPointF(150, 13)).toPoint();
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    Movie->Paint(painter);
+  }
+  EXPECT_EQ(image.pixel(face), qRgb(255, 255, 255)) << "whole";
+  Movie->TakeChangedRegion();
+  Type("Q");
+  const QRegion changed = Movie->TakeChangedRegion();
+  ASSERT_TRUE(changed.contains(face));
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    painter.setClipRegion(changed);
+    Movie->Paint(painter);
+  }
+  EXPECT_EQ(image.pixel(face), qRgb(255, 255, 255)) << "partial";
+}
+
 }  // namespace

@@ -258,4 +258,143 @@ TEST_F(StageTest, PaintingDrawsOnlyClipsInTheRepaintedArea) {
   EXPECT_EQ(painted, 1);
 }
 
+// A clip that draws with whatever pen and brush it finds paints the same with
+// or without a sibling before it that changes the painter's state.
+TEST(StagePainting, AClipDoesNotInheritThePainterStateOfTheClipsBeforeIt) {
+  TSymbol root;
+  TSymbol fussy;
+  fussy.Bounds = QRectF(-10, -10, 20, 20);
+  fussy.Paint = [](QPainter& painter, const TClip&) {
+    painter.setPen(QPen(Qt::green, 5));
+    painter.setBrush(Qt::red);
+    painter.setOpacity(0.5);
+    painter.setClipRect(QRectF(-10, -10, 20, 20));
+    painter.drawRect(QRectF(-8, -8, 16, 16));
+  };
+  TSymbol plain;
+  plain.Bounds = QRectF(-10, -10, 20, 20);
+  plain.Paint = [](QPainter& painter, const TClip&) { painter.drawRect(QRectF(-8, -8, 16, 16)); };
+  const QRect around(30, 30, 40, 40);
+  const auto paint = [&](bool withFussy, const QRect& area) {
+    TStage stage(QSize(100, 100));
+    stage.AddSymbol("root", root);
+    stage.AddSymbol("fussy", fussy);
+    stage.AddSymbol("plain", plain);
+    stage.SetRoot("root");
+    if (withFussy) stage.Root().AttachMovie("fussy", "a", 1)->SetPosition(15, 15);
+    stage.Root().AttachMovie("plain", "b", 2)->SetPosition(50, 50);
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!area.isNull()) painter.setClipRect(area);
+    stage.Paint(painter);
+    painter.end();
+    return image.copy(around);
+  };
+  for (const QRect& area : {QRect(), QRect(0, 0, 100, 100)}) {
+    const QImage alone = paint(false, area);
+    EXPECT_EQ(paint(true, area), alone) << (area.isNull() ? "whole" : "partial");
+    EXPECT_EQ(alone.pixel(2, 2), qRgb(255, 255, 255));  // unfilled: no brush of its own
+    EXPECT_EQ(alone.pixel(12, 20), qRgb(0, 0, 0));       // its outline in the default pen
+  }
+}
+
+TEST_F(StageTest, OnlyClipsThatPlayMoveOnAndTheStageKnowsWhenNoneDoes) {
+  Stage.AdvanceFrame();
+  const TClipRef holder = Stage.Root().AttachMovie("clip", "h", 1);
+  holder->Stop();
+  const TClipRef inner = holder->AttachMovie("clip", "i", 1);
+  inner->Stop();
+  EXPECT_FALSE(Stage.AnyClipPlaying());
+  inner->Play();  // below a clip that rests
+  EXPECT_TRUE(Stage.AnyClipPlaying());
+  Stage.AdvanceFrame();
+  EXPECT_EQ(holder->CurrentFrame(), 1);
+  EXPECT_EQ(inner->CurrentFrame(), 2);
+  inner->RemoveMovieClip();
+  EXPECT_FALSE(Stage.AnyClipPlaying());
+  const TClipRef again = holder->AttachMovie("clip", "j", 1);
+  again->GotoAndStop(2);
+  EXPECT_FALSE(Stage.AnyClipPlaying());
+  again->PlayOnFrom("Three");
+  Stage.AdvanceFrame();
+  EXPECT_EQ(again->CurrentFrame(), 3);
+  holder->RemoveMovieClip();  // with its playing clip
+  EXPECT_FALSE(Stage.AnyClipPlaying());
+}
+
+// Which clips a repaint of the area draws, and in which order.
+class StageRepaint : public StageTest {
+ protected:
+  StageRepaint() {
+    TSymbol named;
+    named.Bounds = QRectF(-10, -10, 20, 20);
+    named.Paint = [this](QPainter&, const TClip& clip) { Painted.push_back(clip.Name()); };
+    Stage.AddSymbol("named", named);
+  }
+  Log PaintedIn(const QRegion& area) {
+    Painted.clear();
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setClipRegion(area);
+    Stage.Paint(painter);
+    return Painted;
+  }
+  Log Painted;
+};
+
+TEST_F(StageRepaint, ReachesClipsThatMovedCameOrShowedBelowOthers) {
+  const TClipRef holder = Stage.Root().AttachMovie("named", "h", 1);
+  holder->SetPosition(100, 100);
+  const TClipRef a = holder->AttachMovie("named", "a", 1);
+  EXPECT_EQ(PaintedIn(QRect(95, 95, 10, 10)), (Log{"h", "a"}));
+  a->SetPosition(300, 0);
+  EXPECT_EQ(PaintedIn(QRect(395, 95, 10, 10)), (Log{"a"}));
+  a->SetVisible(false);
+  EXPECT_EQ(PaintedIn(QRect(395, 95, 10, 10)), (Log{}));
+  a->SetVisible(true);
+  EXPECT_EQ(PaintedIn(QRect(395, 95, 10, 10)), (Log{"a"}));
+  holder->AttachMovie("named", "b", 2)->SetPosition(-90, 400);
+  EXPECT_EQ(PaintedIn(QRect(5, 495, 10, 10)), (Log{"b"}));
+  holder->SetPosition(200, 0);
+  EXPECT_EQ(PaintedIn(QRect(495, -5, 10, 10)), (Log{"a"}));
+  holder->SetScale(50, 50);
+  EXPECT_EQ(PaintedIn(QRect(345, -5, 10, 10)), (Log{"a"}));
+  EXPECT_EQ(PaintedIn(QRegion(195, -5, 10, 10) | QRegion(150, 195, 10, 10)), (Log{"h", "b"}));
+}
+
+// A clip that keeps its artwork as a picture shows every change of it, at
+// every scale.
+TEST_F(StageRepaint, APictureFollowsTheArtworkAndTheScale) {
+  TSymbol kept;
+  kept.KeepAsPicture = true;
+  kept.Bounds = QRectF(-10, -10, 20, 20);
+  kept.Paint = [](QPainter& painter, const TClip& clip) {
+    painter.fillRect(clip.Symbol().Bounds, clip.PartColor("_f", Qt::red));
+  };
+  Stage.AddSymbol("kept", kept);
+  const TClipRef clip = Stage.Root().AttachMovie("kept", "k", 1);
+  clip->SetPosition(50, 50);
+  const auto paint = [&](double scale, const QRegion& area) {
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRegion(area);
+    painter.scale(scale, scale);
+    Stage.Paint(painter);
+    painter.end();
+    return image;
+  };
+  EXPECT_EQ(paint(1, QRect(0, 0, 200, 200)).pixel(50, 50), qRgb(255, 0, 0));
+  clip->SetPartColor("_f", qRgb(0, 0, 255));
+  const QImage recoloured = paint(1, Stage.TakeChangedRegion());
+  EXPECT_EQ(recoloured.pixel(45, 45), qRgb(0, 0, 255));
+  EXPECT_EQ(recoloured.pixel(38, 50), qRgb(255, 255, 255));
+  const QImage doubled = paint(2, QRect(0, 0, 200, 200));
+  EXPECT_EQ(doubled.pixel(81, 81), qRgb(0, 0, 255));
+  EXPECT_EQ(doubled.pixel(78, 100), qRgb(255, 255, 255));
+  clip->SetPosition(60, 50);
+  EXPECT_EQ(paint(1, QRect(0, 0, 200, 200)).pixel(69, 50), qRgb(0, 0, 255));
+}
+
 }  // namespace
