@@ -13,6 +13,9 @@ int main(int argc, char* argv[]) {
   // sent over the X connection, it costs less than shared memory, whose every
   // use waits for the server's answer before the next frame may paint.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // Qt's own event dispatcher waits for the next frame with less work per
+  // wake-up than glib's main loop.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zolm");
   QApplication::setApplicationDisplayName("Orbindel");
