@@ -33,10 +33,17 @@ TBallFrame BallFrame(int frame) {
   return {TPhase::Hide, colour, at - HideAt};
 }
 
+// The sparkle holds each of its pictures for two frames: half the repaints
+// while the game waits, with the same glint.
+int HeldFrame(int frame) {
+  const TBallFrame at = BallFrame(frame);
+  return at.Phase == TPhase::Splash ? frame - at.Step % 2 : frame;
+}
+
 int RunStart(int colour) { return 2 + (colour - 1) * RunLength; }
 
 void PaintBallFrame(QPainter& painter, const TClip& clip) {
-  const TBallFrame at = BallFrame(clip.CurrentFrame());
+  const TBallFrame at = BallFrame(HeldFrame(clip.CurrentFrame()));
   if (at.Phase == TPhase::Blank) return;
   const QColor colour = artwork::BallColour(at.Colour);
   switch (at.Phase) {
@@ -117,6 +124,7 @@ TSymbol MakeBallSymbol(zolm::Root& root) {
     };
   }
   ball.Paint = PaintBallFrame;
+  ball.PictureFrame = HeldFrame;
   return ball;
 }
 

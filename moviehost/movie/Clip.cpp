@@ -68,8 +68,9 @@ void TClip::EnterFrame(int frame) {
   PendingActions = false;
   NextFrame = 0;
   if (frame != Frame) {
+    const bool samePicture = FSymbol->PictureFrame && FSymbol->PictureFrame(frame) == FSymbol->PictureFrame(Frame);
     Frame = frame;
-    MarkChanged(false);
+    if (!samePicture) MarkChanged(false);
   }
   SyncPlacements();
 }

@@ -243,6 +243,21 @@ TEST_F(StageTest, OnlyWhatChangedIsReported) {
   EXPECT_TRUE(Stage.TakeChangedRegion().isEmpty());
 }
 
+TEST_F(StageTest, FramesThatShowOnePictureRepaintNothingBetweenThem) {
+  TSymbol held;
+  held.FrameCount = 4;
+  held.Bounds = QRectF(-10, -10, 20, 20);
+  held.PictureFrame = [](int frame) { return frame == 2 ? 1 : frame; };
+  Stage.AddSymbol("held", held);
+  const TClipRef clip = Stage.Root().AttachMovie("held", "h", 1);
+  clip->SetPosition(100, 100);
+  Stage.TakeChangedRegion();
+  for (const auto& [frame, repainted] : {std::pair{2, false}, {3, true}, {1, true}, {2, false}, {4, true}}) {
+    clip->GotoAndStop(frame);
+    EXPECT_EQ(Stage.TakeChangedRegion().contains(QPoint(100, 100)), repainted) << frame;
+  }
+}
+
 TEST_F(StageTest, PaintingDrawsOnlyClipsInTheRepaintedArea) {
   int painted = 0;
   TSymbol counted;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -160,6 +162,33 @@ TEST(ZolmRepaintTest, AGameWaitingForAShotChangesNothingAndAFlightOnlyAroundTheB
   EXPECT_LE(changed.width(), 60);
   EXPECT_LE(changed.height(), 70);
   EXPECT_TRUE(changed.contains(QPoint(static_cast<int>(zolm.Root().vX), static_cast<int>(zolm.Root().vY))));
+}
+
+// While the game waits with the sparkle on, a screen that repaints only what
+// each frame reports changed shows what a whole repaint of that frame shows.
+TEST(ZolmRepaintTest, TheSparkleRepaintsEveryFrameWhosePictureChanged) {
+  ZolmPlayer zolm(7, {{"vBAnim", "true"}});
+  zolm.StartUp();
+  ASSERT_GE(zolm.StepUntilIdle(), 0);
+  const auto paint = [&](QImage& image, const QRegion& area) {
+    QPainter painter(&image);
+    painter.setClipRegion(area);
+    zolm.Movie->Paint(painter);
+  };
+  const QRect stage(QPoint(0, 0), zolm.Movie->StageSize());
+  QImage screen(stage.size(), QImage::Format_RGB32);
+  paint(screen, stage);
+  zolm.Movie->TakeChangedRegion();
+  bool sparkled = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    zolm.Movie->AdvanceFrame();
+    sparkled = sparkled || zolm.Root().vFPS > 0;
+    paint(screen, zolm.Movie->TakeChangedRegion());
+    QImage whole(stage.size(), QImage::Format_RGB32);
+    paint(whole, stage);
+    ASSERT_TRUE(screen == whole) << "frame " << frame;
+  }
+  EXPECT_TRUE(sparkled);
 }
 
 struct HostileCase {
