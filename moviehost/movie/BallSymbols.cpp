@@ -13,6 +13,12 @@ constexpr int RunLength = 36;
 constexpr int ShowFrames = 9, SplashFrames = 13, BangFrames = 5, HideFrames = 9;
 constexpr int SplashAt = ShowFrames, BangAt = SplashAt + SplashFrames, HideAt = BangAt + BangFrames;
 constexpr double Radius = 15.5;
+// Room for the explosion's pieces.
+const QRectF BallArea(-26, -26, 52, 52);
+// The sparkle's glint, with room for the edge of its picture at any scale.
+const QPointF GlintCentre(5, -6);
+constexpr double GlintSize = 11;
+const QRectF GlintArea(GlintCentre - QPointF(GlintSize + 5, GlintSize + 5), QSizeF(2 * GlintSize + 10, 2 * GlintSize + 10));
 
 enum class TPhase { Blank, Show, Rest, Splash, Bang, Hide };
 
@@ -40,6 +46,16 @@ int HeldFrame(int frame) {
   return at.Phase == TPhase::Splash ? frame - at.Step % 2 : frame;
 }
 
+// Between two pictures of one ball at rest or sparkling only the glint
+// differs.
+QRectF BallChange(int from, int to) {
+  const int a = HeldFrame(from), b = HeldFrame(to);
+  if (a == b) return {};
+  const TBallFrame x = BallFrame(a), y = BallFrame(b);
+  const auto glinting = [](const TBallFrame& at) { return at.Phase == TPhase::Rest || at.Phase == TPhase::Splash; };
+  return x.Colour == y.Colour && glinting(x) && glinting(y) ? GlintArea : BallArea;
+}
+
 int RunStart(int colour) { return 2 + (colour - 1) * RunLength; }
 
 void PaintBallFrame(QPainter& painter, const TClip& clip) {
@@ -59,8 +75,8 @@ void PaintBallFrame(QPainter& painter, const TClip& clip) {
     case TPhase::Splash: {
       artwork::PaintBall(painter, colour, Radius);
       const double t = at.Step / (SplashFrames - 1.0);
-      painter.translate(5, -6);
-      artwork::PaintGlint(painter, 11 * std::sin(std::numbers::pi * t), 90 * t, 1);
+      painter.translate(GlintCentre);
+      artwork::PaintGlint(painter, GlintSize * std::sin(std::numbers::pi * t), 90 * t, 1);
       break;
     }
     case TPhase::Bang: {
@@ -91,7 +107,7 @@ void PaintBallFrame(QPainter& painter, const TClip& clip) {
 TSymbol MakeBallSymbol(zolm::Root& root) {
   TSymbol ball;
   ball.FrameCount = 1 + zolm::cColours * RunLength;
-  ball.Bounds = QRectF(-26, -26, 52, 52);  // room for the explosion's pieces
+  ball.Bounds = BallArea;
   ball.Labels["Blank"] = 1;
   ball.Actions[1] = [](TClip& clip) { clip.Stop(); };
   for (int k = 1; k <= zolm::cColours; ++k) {
@@ -124,7 +140,7 @@ TSymbol MakeBallSymbol(zolm::Root& root) {
     };
   }
   ball.Paint = PaintBallFrame;
-  ball.PictureFrame = HeldFrame;
+  ball.ChangedPart = BallChange;
   return ball;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "Stage.h"
 
@@ -68,9 +69,11 @@ void TClip::EnterFrame(int frame) {
   PendingActions = false;
   NextFrame = 0;
   if (frame != Frame) {
-    const bool samePicture = FSymbol->PictureFrame && FSymbol->PictureFrame(frame) == FSymbol->PictureFrame(Frame);
-    Frame = frame;
-    if (!samePicture) MarkChanged(false);
+    const int from = std::exchange(Frame, frame);
+    if (FSymbol->ChangedPart)
+      MarkChanged(FSymbol->ChangedPart(from, frame));
+    else
+      MarkChanged(false);
   }
   SyncPlacements();
 }
@@ -329,8 +332,18 @@ void TClip::PaintPicture(QPainter& painter, const QTransform& transform) const {
 void TClip::MarkChanged(bool withChildren) const {
   // Whatever repaints the clip changes its artwork.
   Picture.Image = QImage();
-  if (FRemoved) return;
+  if (Shown()) FStage->MarkChanged(WorldBounds(withChildren));
+}
+
+void TClip::MarkChanged(const QRectF& part) const {
+  if (part.isEmpty()) return;
+  Picture.Image = QImage();
+  if (Shown()) FStage->MarkChanged(WorldTransform().mapRect(part));
+}
+
+bool TClip::Shown() const {
+  if (FRemoved) return false;
   for (const TClip* up = this; up; up = up->FParent)
-    if (!up->FVisible) return;
-  FStage->MarkChanged(WorldBounds(withChildren));
+    if (!up->FVisible) return false;
+  return true;
 }

@@ -142,6 +142,9 @@ class TClip : public std::enable_shared_from_this<TClip> {
   void RunActionsOf(int frame);
   void SyncPlacements();
   void MarkChanged(bool withChildren) const;
+  // Marks only part of the artwork, in the clip's own units.
+  void MarkChanged(const QRectF& part) const;
+  bool Shown() const;
   void PaintPicture(QPainter& painter, const QTransform& transform) const;
   void PlaceChanged();
   void SetPlaying(bool playing);

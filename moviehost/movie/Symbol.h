@@ -42,10 +42,11 @@ struct TSymbol {
   // colours, text and value: the clip keeps it as a picture at the scale it
   // is shown, so that a repaint of a small part of it costs a small copy.
   bool KeepAsPicture = false;
-  // The frame whose picture a frame shows, where an animation holds a picture
-  // for more than one frame: moving between frames of one picture repaints
-  // nothing. Without it every frame has a picture of its own.
-  std::function<int(int frame)> PictureFrame = {};
+  // The part of the artwork, in the clip's own units, whose pixels differ
+  // between the pictures of two frames: empty where an animation holds one
+  // picture for more than one frame, small where only a detail moves. Without
+  // it a new frame repaints the whole artwork.
+  std::function<QRectF(int from, int to)> ChangedPart = {};
   // The artwork's extent in the clip's own units: what a change of the clip
   // repaints and where a button or text field is hit.
   QRectF Bounds;

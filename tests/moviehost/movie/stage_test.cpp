@@ -243,18 +243,30 @@ TEST_F(StageTest, OnlyWhatChangedIsReported) {
   EXPECT_TRUE(Stage.TakeChangedRegion().isEmpty());
 }
 
-TEST_F(StageTest, FramesThatShowOnePictureRepaintNothingBetweenThem) {
+TEST_F(StageTest, ANewFrameRepaintsOnlyThePartOfItsPictureThatChanged) {
   TSymbol held;
   held.FrameCount = 4;
   held.Bounds = QRectF(-10, -10, 20, 20);
-  held.PictureFrame = [](int frame) { return frame == 2 ? 1 : frame; };
+  // Frames 1 and 2 show one picture; 3 differs from them in its left half.
+  held.ChangedPart = [&held](int from, int to) {
+    const auto picture = [](int frame) { return frame == 2 ? 1 : frame; };
+    if (picture(from) == picture(to)) return QRectF();
+    return std::max(from, to) == 3 && std::min(from, to) < 3 ? QRectF(-10, -10, 10, 20) : held.Bounds;
+  };
   Stage.AddSymbol("held", held);
   const TClipRef clip = Stage.Root().AttachMovie("held", "h", 1);
   clip->SetPosition(100, 100);
   Stage.TakeChangedRegion();
-  for (const auto& [frame, repainted] : {std::pair{2, false}, {3, true}, {1, true}, {2, false}, {4, true}}) {
-    clip->GotoAndStop(frame);
-    EXPECT_EQ(Stage.TakeChangedRegion().contains(QPoint(100, 100)), repainted) << frame;
+  struct Step {
+    int Frame;
+    bool Left, Right;  // repainted left and right of the clip's centre
+  };
+  for (const Step step : {Step{2, false, false}, {3, true, false}, {1, true, false}, {2, false, false},
+                          {4, true, true}}) {
+    clip->GotoAndStop(step.Frame);
+    const QRegion changed = Stage.TakeChangedRegion();
+    EXPECT_EQ(changed.contains(QPoint(95, 100)), step.Left) << step.Frame;
+    EXPECT_EQ(changed.contains(QPoint(105, 100)), step.Right) << step.Frame;
   }
 }
 
