@@ -4,12 +4,34 @@
 
 TTimerFrameClock::TTimerFrameClock() {
   Timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&Timer, &QTimer::timeout, [this] { Tick(); });
+  Timer.setSingleShot(true);
+  QObject::connect(&Timer, &QTimer::timeout, [this] { Fire(); });
 }
 
-void TTimerFrameClock::Start(int framesPerSecond, std::function<void()> tick) {
+void TTimerFrameClock::Start(int framesPerSecond, TTick tick) {
   Tick = std::move(tick);
-  Timer.start(1000 / std::clamp(framesPerSecond, 1, 1000));
+  Interval = std::chrono::milliseconds(1000 / std::clamp(framesPerSecond, 1, 1000));
+  Running = true;
+  Due = std::chrono::steady_clock::now() + Interval;
+  Aim();
 }
 
-void TTimerFrameClock::Stop() { Timer.stop(); }
+void TTimerFrameClock::Stop() {
+  Running = false;
+  Timer.stop();
+}
+
+void TTimerFrameClock::Fire() {
+  const int ran = std::max(1, Tick(MostFramesPerTick));
+  // A tick may have stopped or restarted the clock.
+  if (!Running || Timer.isActive()) return;
+  Due += ran * Interval;
+  Aim();
+}
+
+void TTimerFrameClock::Aim() {
+  // Late frames are not made up in a burst: the next one is due at once.
+  const auto now = std::chrono::steady_clock::now();
+  Due = std::max(Due, now);
+  Timer.start(std::chrono::ceil<std::chrono::milliseconds>(Due - now));
+}

@@ -1,27 +1,41 @@
 #pragma once
 
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
-// What moves a movie on, one frame per tick. The player owns one; tests hand it
-// a clock that they step themselves.
+// What moves a movie on. Each tick may run up to `most` frames and says how
+// many it ran; the clock then waits for the frame after the last one, so that
+// frames keep their rate however they are grouped. The player owns one; tests
+// hand it a clock that they step themselves.
 class TFrameClock {
  public:
+  using TTick = std::function<int(int most)>;
   virtual ~TFrameClock() = default;
-  // Calls tick framesPerSecond times a second until Stop; a second Start
-  // replaces the first.
-  virtual void Start(int framesPerSecond, std::function<void()> tick) = 0;
+  // Runs frames at framesPerSecond until Stop; a second Start replaces the
+  // first.
+  virtual void Start(int framesPerSecond, TTick tick) = 0;
   virtual void Stop() = 0;
 };
 
-// Ticks from a precise timer on the UI thread.
+// Ticks from a precise single-shot timer on the UI thread, aimed at each
+// frame's due time.
 class TTimerFrameClock : public TFrameClock {
  public:
+  // The most frames one tick may run.
+  static constexpr int MostFramesPerTick = 3;
+
   TTimerFrameClock();
-  void Start(int framesPerSecond, std::function<void()> tick) override;
+  void Start(int framesPerSecond, TTick tick) override;
   void Stop() override;
 
  private:
+  void Fire();
+  void Aim();
+
   QTimer Timer;
-  std::function<void()> Tick;
+  TTick Tick;
+  bool Running = false;
+  std::chrono::milliseconds Interval{10};
+  std::chrono::steady_clock::time_point Due;
 };

@@ -60,7 +60,7 @@ void TShockwaveFlash::Play() {
   if (!FMovie || Playing) return;
   Playing = true;
   Asleep = false;
-  Clock->Start(FMovie->FrameRate(), [this] { StepFrame(); });
+  Clock->Start(FMovie->FrameRate(), [this](int most) { return StepFrames(most); });
 }
 
 void TShockwaveFlash::StopPlay() {
@@ -72,7 +72,7 @@ void TShockwaveFlash::StopPlay() {
 void TShockwaveFlash::WakeUp() {
   if (!Asleep) return;
   Asleep = false;
-  Clock->Start(FMovie->FrameRate(), [this] { StepFrame(); });
+  Clock->Start(FMovie->FrameRate(), [this](int most) { return StepFrames(most); });
 }
 
 void TShockwaveFlash::Stop() {
@@ -140,18 +140,27 @@ QTransform TShockwaveFlash::StageTransform() const {
   return QTransform::fromTranslate(left, top).scale(scale, scale);
 }
 
-void TShockwaveFlash::StepFrame() {
+int TShockwaveFlash::StepFrames(int most) {
   // A tick that comes while the movie or the host is still busy (a message box
   // of the host, say) is skipped: frames never nest.
-  if (!FMovie || ActionDepth > 0 || Delivering) return;
-  RunMovieActions([&] { FMovie->AdvanceFrame(); }, TShow::Now);
-  if (Playing && FMovie->Idle()) {
-    Clock->Stop();
-    Asleep = true;
+  if (!FMovie || ActionDepth > 0 || Delivering) return 1;
+  // A frame that shows nothing new is followed at once by the next one, so
+  // that a movie holding its pictures wakes the player only when one changes.
+  int ran = 0;
+  bool shown = false;
+  while (ran < most && !shown) {
+    shown = RunMovieActions([&] { FMovie->AdvanceFrame(); }, TShow::Now);
+    ++ran;
+    if (Playing && FMovie->Idle()) {
+      Clock->Stop();
+      Asleep = true;
+    }
+    if (!Playing || Asleep) break;
   }
+  return ran;
 }
 
-void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions, TShow show) {
+bool TShockwaveFlash::RunMovieActions(const std::function<void()>& actions, TShow show) {
   ++ActionDepth;
   try {
     actions();
@@ -159,14 +168,16 @@ void TShockwaveFlash::RunMovieActions(const std::function<void()>& actions, TSho
     LogError("TShockwaveFlash::RunMovieActions", error.what());
   }
   --ActionDepth;
-  if (ActionDepth > 0) return;
-  RepaintChanged(show);
+  if (ActionDepth > 0) return false;
+  const bool repainted = RepaintChanged(show);
+  const bool delivered = !Requests.empty();
   DeliverRequests();
+  return repainted || delivered;
 }
 
-void TShockwaveFlash::RepaintChanged(TShow show) {
+bool TShockwaveFlash::RepaintChanged(TShow show) {
   const QRegion changed = FMovie->TakeChangedRegion();
-  if (changed.isEmpty()) return;
+  if (changed.isEmpty()) return false;
   const QTransform stage = StageTransform();
   QRegion area;
   // A pixel that a stage unit only partly covers is repainted too.
@@ -176,6 +187,7 @@ void TShockwaveFlash::RepaintChanged(TShow show) {
     repaint(area);
   else
     update(area);
+  return true;
 }
 
 void TShockwaveFlash::DeliverRequests() {

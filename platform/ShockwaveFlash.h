@@ -79,10 +79,14 @@ class TShockwaveFlash : public QWidget {
   // once, what input changed with the next paint of the event loop.
   enum class TShow { Now, Later };
 
-  void StepFrame();
-  void RunMovieActions(const std::function<void()>& actions, TShow show = TShow::Later);
+  // Runs one frame, and more while they show nothing new, up to most; says
+  // how many it ran.
+  int StepFrames(int most);
+  // True when the actions changed something on screen or asked the host for
+  // something.
+  bool RunMovieActions(const std::function<void()>& actions, TShow show = TShow::Later);
   void DeliverRequests();
-  void RepaintChanged(TShow show);
+  bool RepaintChanged(TShow show);
   void WakeUp();
   QTransform StageTransform() const;
 

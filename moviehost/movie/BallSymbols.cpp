@@ -39,11 +39,15 @@ TBallFrame BallFrame(int frame) {
   return {TPhase::Hide, colour, at - HideAt};
 }
 
-// The sparkle holds each of its pictures for two frames: half the repaints
-// while the game waits, with the same glint.
+// The frame whose picture a frame shows. The sparkle holds each of its
+// pictures for two frames: half the repaints while the game waits, with the
+// same glint. Its first two frames and its last show the ball as at rest,
+// since the glint grows from nothing and shrinks back to nothing.
 int HeldFrame(int frame) {
   const TBallFrame at = BallFrame(frame);
-  return at.Phase == TPhase::Splash ? frame - at.Step % 2 : frame;
+  if (at.Phase != TPhase::Splash) return frame;
+  if (at.Step < 2 || at.Step == SplashFrames - 1) return frame - at.Step - 1;
+  return frame - at.Step % 2;
 }
 
 // Between two pictures of one ball at rest or sparkling only the glint

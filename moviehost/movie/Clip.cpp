@@ -1,7 +1,8 @@
 #include "Clip.h"
 
-#include <QStringList>
+#include <QString>
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "Stage.h"
@@ -90,9 +91,23 @@ void TClip::RunActionsOf(int frame) {
 }
 
 void TClip::SyncPlacements() {
+  // Most frames of a timeline hold the clips the last one held: nothing to do
+  // unless a clip came or went since, or a placement starts or ends between.
+  const auto spans = [](const TSymbol::TPlacement& placement, int frame) {
+    return frame >= placement.First && frame <= placement.Last;
+  };
+  if (PlacementsSynced && std::ranges::all_of(FSymbol->Placements, [&](const TSymbol::TPlacement& placement) {
+        return spans(placement, SyncedFrame) == spans(placement, Frame);
+      }))
+    return;
+  // Set first, so that a clip coming or going meanwhile (an Init that attaches
+  // one, say) makes the next frame look again.
+  PlacementsSynced = true;
+  SyncedFrame = Frame;
   for (const TSymbol::TPlacement& placement : FSymbol->Placements) {
-    const bool wanted = Frame >= placement.First && Frame <= placement.Last;
-    const TClipRef there = ChildAt(placement.Depth);
+    const bool wanted = spans(placement, Frame);
+    const auto found = FChildren.find(placement.Depth);
+    TClip* there = found == FChildren.end() ? nullptr : found->second.get();
     const bool present = there && there->FPlaced && there->FName == placement.Name;
     if (wanted == present) continue;
     if (!wanted) {
@@ -154,6 +169,7 @@ void TClip::ForgetBounds() {
 
 void TClip::ChildrenChanged() {
   ExtentsKnown = false;
+  PlacementsSynced = false;
   ForgetBounds();
 }
 
@@ -210,7 +226,7 @@ void TClip::Detach() {
   for (auto& [depth, child] : FChildren) child->Detach();
 }
 
-TClipRef TClip::Child(const std::string& name) const {
+TClipRef TClip::Child(std::string_view name) const {
   for (const auto& [depth, child] : FChildren)
     if (child->FName == name) return child;
   return nullptr;
@@ -224,8 +240,8 @@ TClipRef TClip::ChildAt(int depth) const {
 TClipRef TClip::Find(const std::string& path) const {
   TClipRef clip;
   const TClip* at = this;
-  for (const QString& name : QString::fromStdString(path).split('.')) {
-    clip = at->Child(name.toStdString());
+  for (const auto name : std::views::split(path, '.')) {
+    clip = at->Child(std::string_view(name.begin(), name.end()));
     if (!clip) return nullptr;
     at = clip.get();
   }

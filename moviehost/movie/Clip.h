@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Symbol.h"
@@ -74,7 +75,7 @@ class TClip : public std::enable_shared_from_this<TClip> {
   // Takes the clip off the stage at once; it is destroyed once the running
   // actions have ended, so a clip may remove itself from its own handler.
   void RemoveMovieClip();
-  TClipRef Child(const std::string& name) const;
+  TClipRef Child(std::string_view name) const;
   TClipRef ChildAt(int depth) const;
   // A clip below this one by a dotted path of names ("F.bb1"); null when any
   // name is missing.
@@ -164,6 +165,8 @@ class TClip : public std::enable_shared_from_this<TClip> {
   bool FPlaced = false;          // made by the parent's timeline
   bool PendingActions = false;   // entered a frame whose actions have not run
   int NextFrame = 0;             // set by PlayOnFrom
+  bool PlacementsSynced = false;  // the placed clips match SyncedFrame
+  int SyncedFrame = 0;
   int Frame = 0;
   bool Playing = true;
   double FX = 0, FY = 0, FRotation = 0, FXScale = 100, FYScale = 100;

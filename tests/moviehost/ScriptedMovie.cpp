@@ -41,6 +41,7 @@ void ScriptedMovie::Paint(QPainter& painter) {
 }
 
 QRegion ScriptedMovie::TakeChangedRegion() {
+  if (QuietFrames.contains(Frame)) return {};
   if (!Changes) return TMovie::TakeChangedRegion();
   return std::exchange(*Changes, QRegion());
 }

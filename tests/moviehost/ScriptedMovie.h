@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class ScriptedMovie : public TMovie {
   // What the next frame reports as changed (then nothing); unset: the whole
   // stage after every action, as for a movie that does not follow its changes.
   std::optional<QRegion> Changes;
+  std::set<int> QuietFrames;  // frames that change nothing on screen
   std::vector<QRectF> PaintedAreas;  // the stage area of each paint
   bool IdleNow = false;
 

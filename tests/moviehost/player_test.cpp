@@ -72,6 +72,31 @@ TEST_F(PlayerTest, AnIdleMovieStopsTheClockUntilInputVariablesOrALabelCallCome) 
   EXPECT_FALSE(Clock->Running);
 }
 
+// A movie that holds its pictures wakes the player only when one changes: a
+// frame that shows nothing new runs the next at once, within the clock's
+// limit, so the frames keep their count and the ticks are fewer.
+TEST_F(PlayerTest, FramesThatShowNothingNewRunWithTheNextInOneTick) {
+  Movie->QuietFrames = {2, 3, 5, 6, 7, 8, 9};
+  Player->Play();
+  Clock->Step(11);
+  EXPECT_EQ(Movie->Frame, 11);
+  EXPECT_EQ(Clock->Ticks, (std::vector<int>{1, 3, 3, 3, 1}));
+}
+
+TEST_F(PlayerTest, AQuietFrameThatAsksTheHostOrGoesIdleEndsItsTick) {
+  Movie->QuietFrames = {1, 2, 3, 4, 5, 6};
+  Movie->Frames[2] = {{"104"}};
+  Player->Play();
+  Clock->Step(4);
+  EXPECT_EQ(Movie->Log, (Log{"frame 1", "frame 2", "command 104", "frame 3", "frame 4"}));
+  EXPECT_EQ(Clock->Ticks, (std::vector<int>{2, 2}));
+
+  Movie->IdleNow = true;
+  Clock->Step(2);
+  EXPECT_EQ(Movie->Frame, 5);
+  EXPECT_FALSE(Clock->Running);
+}
+
 TEST_F(PlayerTest, CommandsWaitUntilTheFrameHasFinished) {
   Movie->Frames[2] = {{"104"}, {"105"}};
   Player->Play();

@@ -139,6 +139,17 @@ TEST_F(StageTest, TheTimelineBringsInAndTakesOutItsPlacedClips) {
   EXPECT_EQ(present, (std::vector<bool>{true, true, false, true}));
   EXPECT_EQ(stage.Find("_m")->X(), 296);
   EXPECT_TRUE(stage.Find("_m")->OnMouseDown);
+
+  // A placed clip taken away or replaced by a script comes back with the next
+  // frame that spans it, even though the frame brings in nothing new.
+  stage.AdvanceFrame();  // frame 2
+  stage.Find("_m")->RemoveMovieClip();
+  stage.Root().GotoAndStop(2);
+  EXPECT_NE(stage.Find("_m"), nullptr);
+  stage.Root().AttachMovie("clip", "other", 5);
+  stage.Root().GotoAndStop(1);
+  EXPECT_NE(stage.Find("_m"), nullptr);
+  EXPECT_EQ(stage.Find("other"), nullptr);
 }
 
 TEST_F(StageTest, PartsAreColouredByTheirDottedPath) {
