@@ -23,7 +23,7 @@ class TFrameClock {
 class TTimerFrameClock : public TFrameClock {
  public:
   // The most frames one tick may run.
-  static constexpr int MostFramesPerTick = 3;
+  static constexpr int MostFramesPerTick = 5;
 
   TTimerFrameClock();
   void Start(int framesPerSecond, TTick tick) override;

@@ -40,14 +40,15 @@ TBallFrame BallFrame(int frame) {
 }
 
 // The frame whose picture a frame shows. The sparkle holds each of its
-// pictures for two frames: half the repaints while the game waits, with the
-// same glint. Its first two frames and its last show the ball as at rest,
-// since the glint grows from nothing and shrinks back to nothing.
+// pictures for four frames: a quarter of the repaints while the game waits,
+// and still a twinkle. Its first four frames and its last show the ball as
+// at rest, since the glint grows from nothing and shrinks back to nothing.
+constexpr int GlintHold = 4;
 int HeldFrame(int frame) {
   const TBallFrame at = BallFrame(frame);
   if (at.Phase != TPhase::Splash) return frame;
-  if (at.Step < 2 || at.Step == SplashFrames - 1) return frame - at.Step - 1;
-  return frame - at.Step % 2;
+  if (at.Step < GlintHold || at.Step == SplashFrames - 1) return frame - at.Step - 1;
+  return frame - at.Step % GlintHold;
 }
 
 // Between two pictures of one ball at rest or sparkling only the glint

@@ -76,11 +76,15 @@ TEST_F(PlayerTest, AnIdleMovieStopsTheClockUntilInputVariablesOrALabelCallCome) 
 // frame that shows nothing new runs the next at once, within the clock's
 // limit, so the frames keep their count and the ticks are fewer.
 TEST_F(PlayerTest, FramesThatShowNothingNewRunWithTheNextInOneTick) {
-  Movie->QuietFrames = {2, 3, 5, 6, 7, 8, 9};
+  constexpr int Most = TTimerFrameClock::MostFramesPerTick;
+  // Frames 2 and 3 are quiet, then a quiet run one longer than a tick takes.
+  Movie->QuietFrames = {2, 3};
+  for (int frame = 5; frame <= 5 + Most; ++frame) Movie->QuietFrames.insert(frame);
+  const int frames = 7 + Most;
   Player->Play();
-  Clock->Step(11);
-  EXPECT_EQ(Movie->Frame, 11);
-  EXPECT_EQ(Clock->Ticks, (std::vector<int>{1, 3, 3, 3, 1}));
+  Clock->Step(frames);
+  EXPECT_EQ(Movie->Frame, frames);
+  EXPECT_EQ(Clock->Ticks, (std::vector<int>{1, 3, Most, 2, 1}));
 }
 
 TEST_F(PlayerTest, AQuietFrameThatAsksTheHostOrGoesIdleEndsItsTick) {
