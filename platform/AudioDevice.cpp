@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <map>
 #include <mutex>
 
@@ -11,40 +15,123 @@ namespace {
 
 constexpr int ChannelCount = 16;
 constexpr int EffectGroup = 1;
+// The device rests this long after the last sound started, or as soon after
+// it as no channel plays any more, checked this often.
+constexpr int RestDelay = 3000;
+constexpr int RestRecheck = 1000;
+
+enum class DeviceState { Untried, Open, Resting, Missing };
+
+// Never destroyed: the music worker may be inside the mixer until the process ends.
+struct Device {
+  std::mutex Mutex;
+  DeviceState State = DeviceState::Untried;
+  bool HeldByMusic = false;
+  // A chunk must outlive every channel that may still play it, so chunks are
+  // only freed while the device rests; a reopened device converts them afresh.
+  std::map<std::string, Mix_Chunk*> Chunks;
+};
+
+Device& TheDevice() {
+  static Device* const device = new Device;
+  return *device;
+}
+
+bool StartMixer() {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  Mix_AllocateChannels(ChannelCount);
+  Mix_ReserveChannels(1);
+  Mix_GroupChannels(1, ChannelCount - 1, EffectGroup);
+  return true;
+}
+
+bool OpenLocked(Device& device) {
+  switch (device.State) {
+    case DeviceState::Open:
+      return true;
+    case DeviceState::Missing:
+      return false;
+    case DeviceState::Untried:
+      // The programs end on signals themselves; SDL would turn them into quit events nobody reads.
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !StartMixer()) {
+        device.State = DeviceState::Missing;
+        return false;
+      }
+      break;
+    case DeviceState::Resting:
+      // A device that worked before may be busy for a moment: the next sound tries again.
+      if (!StartMixer()) return false;
+      break;
+  }
+  device.State = DeviceState::Open;
+  return true;
+}
+
+bool IsOpen() {
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  return device.State == DeviceState::Open;
+}
+
+bool MayRest() {
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  return device.State == DeviceState::Open && !device.HeldByMusic;
+}
+
+// Only on the application's thread: a timer belongs to the thread that starts it.
+void ScheduleRest() {
+  QCoreApplication* const app = QCoreApplication::instance();
+  if (app == nullptr || QThread::currentThread() != app->thread() || !MayRest()) return;
+  static QPointer<QTimer> timer;
+  if (timer.isNull()) {
+    timer = new QTimer(app);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] {
+      if (!RestAudioDeviceIfSilent() && MayRest()) timer->start(RestRecheck);
+    });
+  }
+  timer->start(RestDelay);
+}
 
 class SdlMixer final : public AudioMixer {
  public:
   bool Open() override { return OpenAudioDevice(); }
 
-  bool IsPlaying(int channel) override { return Mix_Playing(channel) != 0; }
+  bool IsPlaying(int channel) override { return IsOpen() && Mix_Playing(channel) != 0; }
 
-  void Halt(int channel) override { Mix_HaltChannel(channel); }
+  void Halt(int channel) override {
+    if (IsOpen()) Mix_HaltChannel(channel);
+  }
 
   int EffectChannel() override {
+    if (!IsOpen()) return -1;
     const int channel = Mix_GroupAvailable(EffectGroup);
     return channel >= 0 ? channel : Mix_GroupOldest(EffectGroup);
   }
 
   bool Play(int channel, const std::string& file, int volume, int left, int right) override {
+    if (channel < 0) return false;
     Mix_Chunk* chunk = Chunk(file);
-    if (chunk == nullptr || channel < 0) return false;
+    if (chunk == nullptr) return false;
     // Volume and panning belong to the channel, so they are set before it starts.
     Mix_Volume(channel, volume);
     Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
-    return Mix_PlayChannel(channel, chunk, 0) == channel;
+    if (Mix_PlayChannel(channel, chunk, 0) != channel) return false;
+    ScheduleRest();
+    return true;
   }
 
  private:
-  // Loaded once and kept: a chunk must outlive every channel that may still play it.
-  Mix_Chunk* Chunk(const std::string& file) {
-    const std::lock_guard lock(ChunksMutex);
-    auto found = Chunks.find(file);
-    if (found == Chunks.end()) found = Chunks.emplace(file, Mix_LoadWAV(file.c_str())).first;
+  static Mix_Chunk* Chunk(const std::string& file) {
+    Device& device = TheDevice();
+    const std::lock_guard lock(device.Mutex);
+    if (device.State != DeviceState::Open) return nullptr;
+    auto found = device.Chunks.find(file);
+    if (found == device.Chunks.end()) found = device.Chunks.emplace(file, Mix_LoadWAV(file.c_str())).first;
     return found->second;
   }
-
-  std::mutex ChunksMutex;
-  std::map<std::string, Mix_Chunk*> Chunks;
 };
 
 AudioMixer*& TestMixer() {
@@ -55,24 +142,35 @@ AudioMixer*& TestMixer() {
 }  // namespace
 
 bool OpenAudioDevice() {
-  static const bool opened = [] {
-    // The programs end on signals themselves; SDL would turn them into quit events nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
-    Mix_AllocateChannels(ChannelCount);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, ChannelCount - 1, EffectGroup);
-    return true;
-  }();
-  return opened;
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  return OpenLocked(device);
+}
+
+bool OpenAudioDeviceForMusic() {
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  if (!OpenLocked(device)) return false;
+  device.HeldByMusic = true;
+  return true;
+}
+
+bool RestAudioDeviceIfSilent() {
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  if (device.State == DeviceState::Resting) return true;
+  if (device.State != DeviceState::Open || device.HeldByMusic || Mix_Playing(-1) != 0) return false;
+  Mix_CloseAudio();
+  for (const auto& [file, chunk] : device.Chunks) Mix_FreeChunk(chunk);
+  device.Chunks.clear();
+  device.State = DeviceState::Resting;
+  return true;
 }
 
 AudioMixer& Mixer() {
-  // Never destroyed, like the device: the mixer's thread may play its chunks until the process ends.
-  static SdlMixer* const mixer = new SdlMixer;
+  static SdlMixer mixer;
   if (AudioMixer* test = TestMixer()) return *test;
-  return *mixer;
+  return mixer;
 }
 
 void SetMixerForTests(AudioMixer* mixer) { TestMixer() = mixer; }
