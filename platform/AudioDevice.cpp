@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <map>
 #include <mutex>
@@ -27,6 +28,8 @@ struct Device {
   std::mutex Mutex;
   DeviceState State = DeviceState::Untried;
   bool HeldByMusic = false;
+  // Counts the opens, so that a rest decided before a sound opened the device again is dropped.
+  unsigned Opens = 0;
   // A chunk must outlive every channel that may still play it, so chunks are
   // only freed while the device rests; a reopened device converts them afresh.
   std::map<std::string, Mix_Chunk*> Chunks;
@@ -46,6 +49,7 @@ bool StartMixer() {
 }
 
 bool OpenLocked(Device& device) {
+  ++device.Opens;
   switch (device.State) {
     case DeviceState::Open:
       return true;
@@ -68,68 +72,102 @@ bool OpenLocked(Device& device) {
   return true;
 }
 
-bool IsOpen() {
-  Device& device = TheDevice();
-  const std::lock_guard lock(device.Mutex);
-  return device.State == DeviceState::Open;
+// Holds the device's lock for a call into the mixer, so that a rest on another
+// thread never closes the device in the middle of it.
+class OpenDevice {
+ public:
+  OpenDevice() : Lock(TheDevice().Mutex) {}
+  explicit operator bool() const { return TheDevice().State == DeviceState::Open; }
+
+ private:
+  std::lock_guard<std::mutex> Lock;
+};
+
+bool RestLocked(Device& device) {
+  if (device.State == DeviceState::Resting) return true;
+  if (device.State != DeviceState::Open || device.HeldByMusic || Mix_Playing(-1) != 0) return false;
+  Mix_CloseAudio();
+  for (const auto& [file, chunk] : device.Chunks) Mix_FreeChunk(chunk);
+  device.Chunks.clear();
+  device.State = DeviceState::Resting;
+  return true;
 }
 
-bool MayRest() {
-  Device& device = TheDevice();
-  const std::lock_guard lock(device.Mutex);
-  return device.State == DeviceState::Open && !device.HeldByMusic;
-}
+void CheckRest();
 
 // Only on the application's thread: a timer belongs to the thread that starts it.
-void ScheduleRest() {
+void ScheduleRest(int delay) {
   QCoreApplication* const app = QCoreApplication::instance();
-  if (app == nullptr || QThread::currentThread() != app->thread() || !MayRest()) return;
+  if (app == nullptr || QThread::currentThread() != app->thread()) return;
   static QPointer<QTimer> timer;
   if (timer.isNull()) {
     timer = new QTimer(app);
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, [] {
-      if (!RestAudioDeviceIfSilent() && MayRest()) timer->start(RestRecheck);
-    });
+    QObject::connect(timer, &QTimer::timeout, &CheckRest);
   }
-  timer->start(RestDelay);
+  timer->start(delay);
+}
+
+// Closing waits for SDL's audio thread to finish its round, tens of
+// milliseconds that the application's thread would stall, so a pool thread
+// closes, unless a sound has opened the device again in the meantime.
+void CheckRest() {
+  Device& device = TheDevice();
+  const std::lock_guard lock(device.Mutex);
+  if (device.State != DeviceState::Open || device.HeldByMusic) return;
+  if (Mix_Playing(-1) != 0) {
+    ScheduleRest(RestRecheck);
+    return;
+  }
+  QThreadPool::globalInstance()->start([opens = device.Opens] {
+    Device& device = TheDevice();
+    const std::lock_guard lock(device.Mutex);
+    if (device.Opens == opens) RestLocked(device);
+  });
 }
 
 class SdlMixer final : public AudioMixer {
  public:
-  bool Open() override { return OpenAudioDevice(); }
+  bool Open() override {
+    if (!OpenAudioDevice()) return false;
+    ScheduleRest(RestDelay);
+    return true;
+  }
 
-  bool IsPlaying(int channel) override { return IsOpen() && Mix_Playing(channel) != 0; }
+  bool IsPlaying(int channel) override {
+    const OpenDevice open;
+    return open && Mix_Playing(channel) != 0;
+  }
 
   void Halt(int channel) override {
-    if (IsOpen()) Mix_HaltChannel(channel);
+    const OpenDevice open;
+    if (open) Mix_HaltChannel(channel);
   }
 
   int EffectChannel() override {
-    if (!IsOpen()) return -1;
+    const OpenDevice open;
+    if (!open) return -1;
     const int channel = Mix_GroupAvailable(EffectGroup);
     return channel >= 0 ? channel : Mix_GroupOldest(EffectGroup);
   }
 
   bool Play(int channel, const std::string& file, int volume, int left, int right) override {
-    if (channel < 0) return false;
+    const OpenDevice open;
+    if (!open || channel < 0) return false;
     Mix_Chunk* chunk = Chunk(file);
     if (chunk == nullptr) return false;
     // Volume and panning belong to the channel, so they are set before it starts.
     Mix_Volume(channel, volume);
     Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
-    if (Mix_PlayChannel(channel, chunk, 0) != channel) return false;
-    ScheduleRest();
-    return true;
+    return Mix_PlayChannel(channel, chunk, 0) == channel;
   }
 
  private:
+  // With the device's lock held.
   static Mix_Chunk* Chunk(const std::string& file) {
-    Device& device = TheDevice();
-    const std::lock_guard lock(device.Mutex);
-    if (device.State != DeviceState::Open) return nullptr;
-    auto found = device.Chunks.find(file);
-    if (found == device.Chunks.end()) found = device.Chunks.emplace(file, Mix_LoadWAV(file.c_str())).first;
+    auto& chunks = TheDevice().Chunks;
+    auto found = chunks.find(file);
+    if (found == chunks.end()) found = chunks.emplace(file, Mix_LoadWAV(file.c_str())).first;
     return found->second;
   }
 };
@@ -158,13 +196,7 @@ bool OpenAudioDeviceForMusic() {
 bool RestAudioDeviceIfSilent() {
   Device& device = TheDevice();
   const std::lock_guard lock(device.Mutex);
-  if (device.State == DeviceState::Resting) return true;
-  if (device.State != DeviceState::Open || device.HeldByMusic || Mix_Playing(-1) != 0) return false;
-  Mix_CloseAudio();
-  for (const auto& [file, chunk] : device.Chunks) Mix_FreeChunk(chunk);
-  device.Chunks.clear();
-  device.State = DeviceState::Resting;
-  return true;
+  return RestLocked(device);
 }
 
 AudioMixer& Mixer() {

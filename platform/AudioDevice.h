@@ -15,8 +15,8 @@ bool OpenAudioDevice();
 bool OpenAudioDeviceForMusic();
 
 // Closes the device, freeing the loaded sounds, when no channel plays and no
-// music has opened it. True when the device rests afterwards. The programs'
-// UI thread calls it some seconds after the last sound started.
+// music has opened it. True when the device rests afterwards. The sounds have
+// it done on a thread of the pool some seconds after the last one started.
 bool RestAudioDeviceIfSilent();
 
 // What the wave sounds need of the mixer. Channel 0 is the one voice of

@@ -21,6 +21,7 @@ constexpr int EffectGroup = 1;
 
 bool DeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
+// Only while the device is open: a closed mixer has no channels to ask.
 int PlayingEffectChannel() {
   for (int channel = 1; channel < Mix_AllocateChannels(-1); ++channel)
     if (Mix_Playing(channel) != 0) return channel;
@@ -78,7 +79,7 @@ TEST_F(AudioDeviceRest, ASilentDeviceRestsAndTheNextSoundOpensItAsBefore) {
 TEST_F(AudioDeviceRest, ADevicePlayingAChannelStaysOpen) {
   platform::TSoundEffect(Tone).Start();
   EXPECT_FALSE(platform::RestAudioDeviceIfSilent());
-  EXPECT_TRUE(DeviceOpen());
+  ASSERT_TRUE(DeviceOpen());
   EXPECT_GE(PlayingEffectChannel(), 1);
 }
 
