@@ -15,7 +15,7 @@ class MixerMusic final : public MusicDevice {
 
   bool Open(const std::string& file) override {
     Close();
-    if (!OpenAudioDevice()) return false;
+    if (!OpenAudioDeviceForMusic()) return false;
     Music = Mix_LoadMUS(file.c_str());
     return Music != nullptr;
   }
