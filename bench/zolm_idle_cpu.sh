@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Zolm's CPU while it waits for a shot, with the idle sparkle on and off, under
-# Xvfb at 1024 x 768: 20 s each, once a shot has played the start sound, with
+# Xvfb at 1024 x 768: 20 s each, once a shot has played its sounds, with
 # the X server's CPU beside it and the load average of the machine.
 # Usage: bash bench/zolm_idle_cpu.sh BUILD_FOLDER (a Release build);
 # ZOLM_BENCH_DISPLAY picks the first display number to try (default 99).
@@ -29,9 +29,10 @@ measure() {
   window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
-  # A shot into the field plays the start sound; then the game waits again.
+  # A shot into the field plays its sounds; then the game waits again, and a
+  # few seconds after the last sound the mixer's device rests.
   xdotool mousemove --window "$window" $((width * 300 / 800)) $((height * 250 / 600)) click 1
-  sleep 4
+  sleep 8
   zolm_before=$(cpu_ticks "$pid") x_before=$(cpu_ticks "$xserver")
   sleep 20
   zolm_after=$(cpu_ticks "$pid") x_after=$(cpu_ticks "$xserver")

@@ -41,9 +41,12 @@ sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
 
 # The window: the mapped top-level whose title begins so, with its geometry.
+window_geometry() {
+  xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
+}
 geometry=""
 for _ in $(seq 600); do
-  geometry=$(xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
+  geometry=$(window_geometry)
   [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
   alive || { echo "$game ended before its window showed" >&2; exit 1; }
   sleep 0.1
@@ -58,6 +61,10 @@ for _ in $(seq 300); do
   sounding && break
   alive || { echo "$game ended before it played a sound" >&2; exit 1; }
   if [ "$game" = Zolm ]; then
+    # The window may still take its saved size and place while the program
+    # starts, so each click looks again where it is.
+    geometry=$(window_geometry)
+    IFS='x+' read -r w h x y <<< "$geometry"
     # The 800 x 600 stage fills the window with its shape kept; NEW is at (632, 80).
     read -r cx cy < <(awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN {
       s = w / 800 < h / 600 ? w / 800 : h / 600
