@@ -83,9 +83,12 @@ class OpenDevice {
   std::lock_guard<std::mutex> Lock;
 };
 
+// Whether the device may rest once no channel plays.
+bool MayRest(const Device& device) { return device.State == DeviceState::Open && !device.HeldByMusic; }
+
 bool RestLocked(Device& device) {
   if (device.State == DeviceState::Resting) return true;
-  if (device.State != DeviceState::Open || device.HeldByMusic || Mix_Playing(-1) != 0) return false;
+  if (!MayRest(device) || Mix_Playing(-1) != 0) return false;
   Mix_CloseAudio();
   for (const auto& [file, chunk] : device.Chunks) Mix_FreeChunk(chunk);
   device.Chunks.clear();
@@ -114,7 +117,7 @@ void ScheduleRest(int delay) {
 void CheckRest() {
   Device& device = TheDevice();
   const std::lock_guard lock(device.Mutex);
-  if (device.State != DeviceState::Open || device.HeldByMusic) return;
+  if (!MayRest(device)) return;
   if (Mix_Playing(-1) != 0) {
     ScheduleRest(RestRecheck);
     return;
