@@ -60,7 +60,7 @@ void TShockwaveFlash::Play() {
   if (!FMovie || Playing) return;
   Playing = true;
   Asleep = false;
-  Clock->Start(FMovie->FrameRate(), [this](int most) { return StepFrames(most); });
+  StartClock();
 }
 
 void TShockwaveFlash::StopPlay() {
@@ -72,6 +72,10 @@ void TShockwaveFlash::StopPlay() {
 void TShockwaveFlash::WakeUp() {
   if (!Asleep) return;
   Asleep = false;
+  StartClock();
+}
+
+void TShockwaveFlash::StartClock() {
   Clock->Start(FMovie->FrameRate(), [this](int most) { return StepFrames(most); });
 }
 

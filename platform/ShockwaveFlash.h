@@ -88,6 +88,7 @@ class TShockwaveFlash : public QWidget {
   void DeliverRequests();
   bool RepaintChanged(TShow show);
   void WakeUp();
+  void StartClock();
   QTransform StageTransform() const;
 
   std::unique_ptr<TFrameClock> Clock;
