@@ -16,22 +16,23 @@ printf '[StartUp]\nDoNotShow=1\n[Common]\nGameType=0\nSoundOn=0\nMusicOn=0\n[Gam
 
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
 
-# The id of the program's mapped top-level window whose line of the window
-# tree matches the pattern, or nothing.
+# The id of the mapped top-level window of the program's class (Qt names the
+# instance after the program file), or nothing. By class, as a title may hold
+# text that xwininfo prints only in a UTF-8 locale.
 mapped_window() {
   local id
-  for id in $(xwininfo -root -tree 2>/dev/null | grep -- "$1" | awk '{print $1}'); do
+  for id in $(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ": (\"$1\" \"" | awk '{print $1}'); do
     xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && { echo "$id"; return; }
   done
 }
 
-# measure NAME PROGRAM WINDOW-PATTERN
+# measure NAME PROGRAM
 measure() {
-  local name=$1 program=$2 pattern=$3 start mapped pid ticks before after rss
+  local name=$1 program=$2 start mapped pid ticks before after rss
   start=$(now_us)
   SDL_AUDIODRIVER=dummy "$program" &
   pid=$!
-  until [ -n "$(mapped_window "$pattern")" ]; do :; done
+  until [ -n "$(mapped_window "${program##*/}")" ]; do :; done
   mapped=$(now_us)
   sleep 5
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
@@ -45,6 +46,6 @@ measure() {
     'BEGIN { printf "%-15s start-up %5d ms   resident %7.1f MiB   CPU %.2f %% of a core over 20 s\n", n, ms, rss / 1024, used / t / 20 * 100 }'
 }
 
-measure "minimal widget" "$folder/minimal_widget" '"Minimal widget": ("minimal_widget"'
-measure "Dropla" "$folder/Dropla" '"Quorvana v2.2": ("Dropla"'
+measure "minimal widget" "$folder/minimal_widget"
+measure "Dropla" "$folder/Dropla"
 

@@ -5,7 +5,6 @@
 set -euo pipefail
 program="$1"
 shot="$2"
-title="Quorvana v2.2"
 
 # A folder of its own, so the settings the run writes stay out of the build.
 run=$(mktemp -d)
@@ -18,10 +17,12 @@ printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla
 QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy "$run/Dropla" &
 pid=$!
 
-# The main window: the mapped top-level of that title, with its geometry.
+# The main window: the top-level of Dropla's class, with its geometry; by
+# class, as a title may hold text that xwininfo prints only in a UTF-8 locale.
 geometry=""
 for _ in $(seq 200); do
-  geometry=$(xwininfo -root -tree 2>/dev/null | grep "\"$title\": (\"Dropla\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
+  geometry=$(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ': ("Dropla" "' |
+    grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
   [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
   kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
   sleep 0.1

@@ -21,11 +21,9 @@ case "$game" in
     cp -r "$program" "$folder"/{WAV,MUSIC,Vorlain.html} "$run"/
     if [ "$music" = music ]; then musicOn=1; else musicOn=0; fi
     printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=1\nMusicOn=%s\n' "$musicOn" > "$run/dropla.ini"
-    title="Quorvana v2.2"
     ;;
   Zolm)
     cp -r "$program" "$folder"/sounds "$run"/
-    title="Vedevara"
     ;;
   *) echo "unknown game $game" >&2; exit 2 ;;
 esac
@@ -40,9 +38,13 @@ pid=$!
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
 
-# The window: the mapped top-level whose title begins so, with its geometry.
+# The window: the top-level of the program's class (Qt names the instance after
+# the program file), with its geometry. Found by class, not by title: Zolm's
+# title has a dash that xwininfo cannot print without a UTF-8 locale.
+instance=$(basename "$program")
 window_geometry() {
-  xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
+  LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ": (\"$instance\" \"" |
+    grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
 }
 geometry=""
 for _ in $(seq 600); do
