@@ -296,6 +296,6 @@ QImage TitleBee() {
       {{30, 27}, FlatHexagon(QRectF(0, 0, 30, 27)), palette::Ruby, {332, 36}},
       {{25, 29}, QPolygonF{{0, 0}, {0, 28}, {25, 14}}, palette::Jade, {316, 64}},
   };
-  for (const auto& c : cells) painter.drawImage(c.at, PaintCell(c.size, c.outline, CellLook::Filled, c.gem));
+  for (const auto& c : cells) painter.drawImage(c.at, PaintCutCell(c.size, c.outline, CellLook::Filled, c.gem));
   return canvas.Done();
 }

@@ -68,6 +68,13 @@ QImage Coverage(QSize size, const QPolygonF& polygon) {
   return mask;
 }
 
+// Everything outside the polygon becomes transparent, antialiased along it.
+void CutTo(QImage& image, const QPolygonF& polygon) {
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter.drawImage(0, 0, Coverage(image.size(), polygon));
+}
+
 // The board clips each cell to corners on its own pixel lattice, up to a pixel
 // off the outline; the picture stays opaque that far and more past it, so that
 // the clip alone decides where the cell ends.
@@ -106,8 +113,13 @@ QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor bas
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(edge, std::max(side / 14, 2.0)));
     painter.drawPolygon(outline);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, Coverage(size, Inset(outline, -OpaqueMargin)));
   }
+  CutTo(image, Inset(outline, -OpaqueMargin));
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage PaintCutCell(QSize size, const QPolygonF& outline, CellLook look, QColor base) {
+  QImage image = PaintCell(size, outline, look, base).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  CutTo(image, outline);
   return image.convertToFormat(QImage::Format_ARGB32);
 }

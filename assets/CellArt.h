@@ -12,3 +12,6 @@
 enum class CellLook { Filled, Empty, Highlight };
 
 QImage PaintCell(QSize size, const QPolygonF& outline, CellLook look, QColor base);
+// The same picture cut exactly to its outline, for pictures that show a cell
+// without the board's clip.
+QImage PaintCutCell(QSize size, const QPolygonF& outline, CellLook look, QColor base);

@@ -68,7 +68,7 @@ QImage DroplaIcon(int side) {
       {{134, 146, 62, 70}, QPolygonF{{0, 0}, {0, 70}, {62, 35}}, palette::Jade},
   };
   for (const auto& g : gems)
-    p.drawImage(g.box.topLeft(), PaintCell(g.box.size().toSize(), g.outline, CellLook::Filled, g.gem));
+    p.drawImage(g.box.topLeft(), PaintCutCell(g.box.size().toSize(), g.outline, CellLook::Filled, g.gem));
   p.restore();
   PaintGloss(p, outline, 0.3);
   return c.Done();

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace platform {
 namespace {
@@ -15,6 +18,20 @@ std::function<void(const std::string&)>& Handler() {
 std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
   static std::function<TConfirmAnswer(const std::string&)> handler;
   return handler;
+}
+
+// Qt leaves room for a caption of a few letters beside the window manager's
+// icon and buttons, which cut the rest. The box is as wide as the caption in
+// bold with room for the icon, three buttons and the gaps between them, each
+// about a title bar's height.
+void FitTitle(QMessageBox& box) {
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  const int beside = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + beside;
+  // The button row spans the whole box.
+  const QMargins margins = box.layout()->contentsMargins();
+  box.findChild<QDialogButtonBox*>()->setMinimumWidth(width - margins.left() - margins.right());
 }
 
 // Qt takes No for the escape button of a box with Yes and No, so Esc and the
@@ -35,8 +52,10 @@ class TConfirmBox : public QMessageBox {
 
 void ShowMessage(const std::string& text) {
   if (auto& handler = Handler()) return handler(text);
-  QMessageBox::information(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                           QString::fromStdString(text));
+  QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  FitTitle(box);
+  box.exec();
 }
 
 void SetShowMessageHandler(std::function<void(const std::string&)> handler) {
@@ -49,6 +68,7 @@ void ShowSelectableMessage(const std::string& text) {
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  FitTitle(box);
   box.exec();
 }
 
@@ -57,6 +77,7 @@ TConfirmAnswer ConfirmYesNo(const std::string& text) {
   TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
+  FitTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TConfirmAnswer::Yes;
     case QMessageBox::No: return TConfirmAnswer::No;

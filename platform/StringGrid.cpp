@@ -109,10 +109,7 @@ int TStringGrid::FixedHeight() const {
 TStringGrid::Needs TStringGrid::ScrollBarsNeeded() const {
   const int frame = 2 * frameWidth();
   const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  int allWidth = 0;
-  for (int c = 0; c < ColCount(); ++c) allWidth += ColWidth(c) + LineWidth;
-  int allHeight = 0;
-  for (int r = 0; r < RowCount(); ++r) allHeight += RowHeight(r) + LineWidth;
+  const int allWidth = AllColumnsWidth(), allHeight = AllRowsHeight();
   Needs needs;
   for (int pass = 0; pass < 2; ++pass) {
     needs.Horizontal = HorizontalScrolling && allWidth > width() - frame - (needs.Vertical ? extent : 0);
@@ -131,10 +128,24 @@ int TStringGrid::ClientHeight() const {
   return height() - 2 * frameWidth() - (ScrollBarsNeeded().Horizontal ? extent : 0);
 }
 
-int TStringGrid::WidthForAllColumns() const {
-  int width = 2 * frameWidth();
+int TStringGrid::AllColumnsWidth() const {
+  int width = 0;
   for (int c = 0; c < ColCount(); ++c) width += ColWidth(c) + LineWidth;
   return width;
+}
+
+int TStringGrid::AllRowsHeight() const {
+  int height = 0;
+  for (int r = 0; r < RowCount(); ++r) height += RowHeight(r) + LineWidth;
+  return height;
+}
+
+// With every column shown there is no horizontal bar, so the rows alone
+// decide whether a vertical one takes room beside them.
+int TStringGrid::WidthForAllColumns() const {
+  const int frame = 2 * frameWidth();
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return frame + AllColumnsWidth() + (AllRowsHeight() > height() - frame ? extent : 0);
 }
 
 // The highest top row that still shows the last row whole.

@@ -65,7 +65,8 @@ class TStringGrid : public QAbstractScrollArea {
 
   // The width inside the frame and beside a vertical scroll bar.
   int ClientWidth() const;
-  // The grid's width that shows every column whole.
+  // The grid's width that shows every column whole, beside the vertical
+  // scroll bar when its rows need one.
   int WidthForAllColumns() const;
   // In client pixels, without the cell's grid line; empty for a cell scrolled
   // out of view.
@@ -104,6 +105,9 @@ class TStringGrid : public QAbstractScrollArea {
     bool Vertical = false;
   };
   Needs ScrollBarsNeeded() const;
+  // Of the columns and of the rows, each with its grid line.
+  int AllColumnsWidth() const;
+  int AllRowsHeight() const;
   int ClientHeight() const;
   int FixedHeight() const;
   int LastTopRow() const;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace scores {
 namespace {
@@ -18,18 +19,20 @@ char16_t Unicode(std::uint8_t c) {
   return c >= 0x80 && c <= 0x9F ? HighControls[c - 0x80] : char16_t{c};
 }
 
-char CodePageByte(char32_t u) {
+std::optional<char> CodePageByte(char32_t u) {
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
   const auto found = std::find(HighControls.begin(), HighControls.end(), u);
-  if (found == HighControls.end()) return '?';
+  if (found == HighControls.end()) return std::nullopt;
   return static_cast<char>(0x80 + (found - HighControls.begin()));
 }
 }  // namespace
 
+bool InCodePage(char32_t u) { return CodePageByte(u).has_value(); }
+
 std::string ToCodePage(std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   std::string result;
-  for (const char32_t u : text.toUcs4()) result += CodePageByte(u);
+  for (const char32_t u : text.toUcs4()) result += CodePageByte(u).value_or('?');
   return result;
 }
 

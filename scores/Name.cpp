@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QValidator>
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
@@ -24,6 +25,15 @@
 namespace {
 constexpr int DesignNameWidth = 274;
 constexpr int DesignInfoWidth = 290;
+
+// The box takes only a name that the score file keeps as it is shown.
+class RecordNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return scores::RecordKeepsWhole(input) ? Acceptable : Invalid;
+  }
+};
 
 int WidestLine(const QLabel& label) {
   const QFontMetrics metrics(label.font());
@@ -47,6 +57,7 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   // Enter answers Yes; it does not add the typed name to the list.
   cbName->setInsertPolicy(QComboBox::NoInsert);
   cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
+  cbName->setValidator(new RecordNameValidator(cbName));
   cbName->setGeometry(8, 70, DesignNameWidth, 21);
   btYes = new QPushButton("Yes", this);
   btYes->setObjectName("btYes");
@@ -96,13 +107,13 @@ void TfmName::FormShow() {
 
   constexpr int gap = 5;
   // Liberation Sans runs wider than the face this layout was drawn for: the
-  // name box widens, up to the text's design width, so that no line of the
-  // text that fits there wraps.
-  const int nameWidth =
-      std::max(DesignNameWidth, std::min(WidestLine(*lbInfo), DesignInfoWidth) + 2 * scores::DialogBorder - 15);
-  cbName->resize(nameWidth, cbName->height());
-  const int clientWidth = cbName->width() + 15 - 2 * scores::DialogBorder;
-  lbInfo->setGeometry(0, 0, clientWidth, lbInfo->heightForWidth(clientWidth));
+  // dialog widens, up to the text's design width and a gap on either side, so
+  // that no line of the text that fits there wraps or touches an edge.
+  const int clientWidth = std::max(DesignNameWidth + 15 - 2 * scores::DialogBorder,
+                                   std::min(WidestLine(*lbInfo), DesignInfoWidth) + 2 * gap);
+  cbName->resize(clientWidth - 15 + 2 * scores::DialogBorder, cbName->height());
+  const int infoWidth = clientWidth - 2 * gap;
+  lbInfo->setGeometry(gap, 0, infoWidth, lbInfo->heightForWidth(infoWidth));
   cbName->move(gap, lbInfo->y() + lbInfo->height() + gap);
   const int buttonTop = cbName->y() + cbName->height() + gap;
   btNo->move(cbName->x() + cbName->width() - btNo->width(), buttonTop);

@@ -1,5 +1,9 @@
 #include "NameList.h"
 
+#include <algorithm>
+
+#include "CodePage.h"
+
 namespace scores {
 namespace {
 bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }
@@ -19,6 +23,12 @@ QString TrimControl(const QString& text) {
   qsizetype start = 0;
   while (start < text.size() && IsBlankOrControl(text[start])) ++start;
   return TrimEnd(text.mid(start));
+}
+
+bool RecordKeepsWhole(const QString& name) {
+  const auto characters = name.toUcs4();
+  return characters.size() <= MaxNameLength &&
+         std::ranges::all_of(characters, [](char32_t u) { return InCodePage(u); });
 }
 
 QStringList OfferedNames(const QStringList& keys) {

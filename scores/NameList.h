@@ -3,19 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+#include "ScoreRecord.h"
+
 // The player names the name dialog remembers in the section "Names" of the
 // settings file, one key per name, the most recently used first.
 namespace scores {
 
 inline constexpr char NamesSection[] = "Names";
 // A score record keeps 19 characters of a name; more need not be remembered.
-inline constexpr qsizetype MaxNameLength = 19;
+inline constexpr qsizetype MaxNameLength = RecordNameSize - 1;
 inline constexpr qsizetype MaxRememberedNames = 30;
 
 // Without the characters of code 32 or lower at its end.
 QString TrimEnd(const QString& text);
 // Without the characters of code 32 or lower at both ends.
 QString TrimControl(const QString& text);
+
+// Whether a score record keeps the name as it stands: at most MaxNameLength
+// characters, each one of the record's code page.
+bool RecordKeepsWhole(const QString& name);
 
 // The names to offer, from the section's keys in file order: each without
 // what follows it, once (letter case aside), in the section's order.

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,79 @@ TEST(Bee, HasTheWhitesOfItsEyesWhereThePupilsMove) {
       EXPECT_GT(qGray(bee.pixel(p)), 200) << p.x() << "," << p.y();
   }
 }
+
+// Pictures that show cells of the boards outside a board, where no clip cuts
+// them: each cell, its place in the picture and the part of the picture around
+// it that is plain background.
+struct CellsCase {
+  const char* name;
+  std::vector<Outline> cells;  // in picture pixels
+  Outline background;
+  friend void PrintTo(const CellsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+Outline FlatHexagon(double left, double top, double width, double height) {
+  return {{left + width / 4, top},          {left + 3 * width / 4, top},
+          {left + width, top + height / 2}, {left + 3 * width / 4, top + height},
+          {left + width / 4, top + height}, {left, top + height / 2}};
+}
+
+Outline Rectangle(double left, double top, double width, double height) {
+  return {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
+}
+
+QPointF OutwardNormal(QPointF a, QPointF b, const Outline& outline) {
+  const QPointF d = b - a;
+  const QPointF n = QPointF(d.y(), -d.x()) / std::hypot(d.x(), d.y());
+  return DepthInside(outline, (a + b) / 2 + n) < 0 ? n : -n;
+}
+
+int Difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+class CutCellsTest : public testing::TestWithParam<CellsCase> {};
+
+// A cell ends at its outline: a pixel just outside it looks like the
+// background a little further out, not like the dark edge just inside.
+TEST_P(CutCellsTest, ShowTheBackgroundJustOutsideEachCell) {
+  const CellsCase& c = GetParam();
+  const QImage image = Load(c.name);
+  ASSERT_FALSE(image.isNull()) << c.name;
+  auto onBackground = [&](QPointF p, const Outline& cell) {
+    if (DepthInside(c.background, p) < 3) return false;
+    for (const Outline& other : c.cells)
+      if (&other != &cell && DepthInside(other, p) > -3) return false;
+    return true;
+  };
+  // The pixel the point lies in.
+  auto colour = [&](QPointF p) { return image.pixel(int(std::floor(p.x())), int(std::floor(p.y()))); };
+  for (const Outline& cell : c.cells)
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+      const QPointF a = cell[i], b = cell[(i + 1) % cell.size()];
+      const QPointF n = OutwardNormal(a, b, cell);
+      for (double t = 0.1; t < 0.91; t += 0.05) {
+        const QPointF at = a + (b - a) * t, edge = at - n * 1.0, near = at + n * 1.5, far = at + n * 4.5;
+        if (!onBackground(near, cell) || !onBackground(far, cell)) continue;
+        EXPECT_LT(Difference(colour(near), colour(far)), Difference(colour(near), colour(edge)))
+            << c.name << " at " << near.x() << "," << near.y();
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CutCellsTest,
+    testing::Values(
+        // The icon's cells lie in the dark well inside its honeycomb frame's rim.
+        CellsCase{"Dropla",
+                  {FlatHexagon(66, 48, 72, 64), FlatHexagon(122, 80, 72, 64), Rectangle(52, 136, 66, 66),
+                   Outline{{134, 146}, {134, 216}, {196, 181}}},
+                  Outline{{88, 40}, {168, 40}, {227, 128}, {168, 216}, {88, 216}, {29, 128}}},
+        // Beside the name on the start-up picture's plate.
+        CellsCase{"TitleBee",
+                  {Rectangle(320, 10, 20, 20), FlatHexagon(332, 36, 30, 27), Outline{{316, 64}, {316, 92}, {341, 78}}},
+                  Rectangle(305, 4, 60, 92)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The help window shows the game's own pictures; each one it names must be there.
 TEST(Help, ShowsOnlyPicturesThatExist) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "CodePage.h"
 #include "DialogLook.h"
 #include "DialogTestSupport.h"
 #include "IniFile.h"
@@ -14,6 +17,7 @@
 #include "Keys.h"
 #include "Name.h"
 #include "NameList.h"
+#include "ScoreRecord.h"
 #include "Zazoza.h"
 
 namespace scores {
@@ -154,6 +158,56 @@ TEST_P(HostileNameTest, KeepsTheRememberedNamesAndTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          testing::Values("x=y", "=", "[Names]", ";comment", "[", "a]b[c"));
 
+struct TypedNameCase {
+  const char* what;
+  const char* typed;  // UTF-8
+  const char* shown;
+};
+
+class TypedNameTest : public NameDialogTest, public testing::WithParamInterface<TypedNameCase> {
+ protected:
+  // Key by key, each with its character, as the keyboard types it.
+  void TypeCharacters(const QString& text) {
+    Box()->lineEdit()->selectAll();
+    for (const char32_t u : text.toUcs4()) {
+      const QString character = QString::fromUcs4(&u, 1);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+      QApplication::sendEvent(Box()->lineEdit(), &press);
+    }
+  }
+};
+
+// The box takes what the score file keeps, so the name shown is the name saved.
+TEST_P(TypedNameTest, TakesOnlyWhatTheScoreFileKeeps) {
+  const TypedNameCase& c = GetParam();
+  Open("");
+  TypeCharacters(QString::fromUtf8(c.typed));
+  EXPECT_EQ(Dialog->PlayerName(), c.shown);
+  EXPECT_EQ(FromCodePage(ToCodePage(Dialog->PlayerName())), Dialog->PlayerName());
+  ScoreRecord record;
+  record.SetName(ToCodePage(Dialog->PlayerName()));
+  EXPECT_EQ(FromCodePage(RecordName(record.Text())), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypedNameTest,
+    testing::Values(TypedNameCase{"CodePageLetters", "Zoë Œuvre Š€", "Zoë Œuvre Š€"},
+                    TypedNameCase{"LettersOutsideIt", "Łukasz Wiśniewski", "ukasz Winiewski"},
+                    TypedNameCase{"OtherScripts", "中Ли😀Bob", "Bob"},
+                    TypedNameCase{"NineteenAtMost", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRS"},
+                    TypedNameCase{"NineteenOfTheCodePage", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒ"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(NameDialogTest, APastedNameTheScoreFileCannotKeepIsRefusedWhole) {
+  Open("");
+  Box()->lineEdit()->selectAll();
+  Box()->lineEdit()->insert("Ann");
+  for (const char* pasted : {"Łukasz", "TwentyCharactersLong"}) {
+    Box()->lineEdit()->insert(QString::fromUtf8(pasted));
+    EXPECT_EQ(Dialog->PlayerName(), "Ann") << pasted;
+  }
+}
+
 struct KeyCase {
   Qt::Key key;
   int result;
@@ -231,6 +285,9 @@ TEST_P(NameLayoutTest, EachLineOfTheTextStaysWhole) {
   Dialog->show();
   const auto* info = Part<QLabel>(Dialog.get(), "lbInfo");
   EXPECT_EQ(info->height(), info->heightForWidth(QWIDGETSIZE_MAX)) << "no line wraps";
+  // Every line, the widest too, keeps the gap of the box below from each edge.
+  EXPECT_EQ(info->x(), Box()->x());
+  EXPECT_EQ(info->x() + info->width(), Dialog->width() - Box()->x());
   if (c.nameWidth) {
     EXPECT_EQ(Box()->width(), c.nameWidth);
   }

@@ -216,6 +216,10 @@ TEST_F(ScoreWindowTest, HorizontalScrollingMovesTheSortButtons) {
   ScoreList many;
   for (int i = 0; i < 30; ++i) many.push_back(MakeRecord(0, 100 + i, 0, 37000.0, "Name"));
   Open(Hex(many));
+  // The window widens its grid for all columns; narrowed, it has some to scroll across.
+  Grid->resize(Grid->width() - 40, Grid->height());
+  Grid->SetLeftCol(1);
+  Grid->SetLeftCol(0);
   auto* game = Part<QComboBox>(Window.get(), "cbGame");
   const QRect gameBefore = game->geometry();
   const QRect dateBefore = Button("btSortDate")->geometry();
@@ -261,6 +265,42 @@ TEST_F(ScoreWindowTest, AnEmptyOrShortTableHasNoHorizontalScrollBar) {
   Pick(Part<QComboBox>(Window.get(), "cbGame"), 0);
   EXPECT_FALSE(horizontalBar()) << "empty after a wider one";
 }
+
+struct RecordCountCase {
+  int records;
+  int nameLength;  // of W's
+};
+
+class ScoreGridWidthTest : public ScoreWindowTest, public testing::WithParamInterface<RecordCountCase> {};
+
+// The vertical scroll bar, from 7 records on, takes room beside the columns:
+// the grid leaves it that room, so the columns still fit and there is nothing
+// to scroll across.
+TEST_P(ScoreGridWidthTest, ShowsEveryColumnWithoutAHorizontalBar) {
+  const RecordCountCase& c = GetParam();
+  ScoreList records;
+  for (int i = 0; i < c.records; ++i)
+    records.push_back(MakeRecord(0, 100 + i, 0, test::May12At2105, std::string(c.nameLength, 'W')));
+  Open(Hex(records));
+  Window->show();
+  EXPECT_EQ(Grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.records >= 7);
+  EXPECT_EQ(Grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  int columns = 0;
+  for (int col = 0; col < Grid->ColCount(); ++col) columns += Grid->ColWidth(col) + Grid->GridLineWidth();
+  EXPECT_LE(columns, Grid->ClientWidth());
+  Grid->SetLeftCol(1);
+  EXPECT_EQ(Grid->LeftCol(), 0) << "nothing to scroll to";
+  EXPECT_LE(Button("btSortName")->geometry().right() + 1, Grid->x() + Grid->ClientWidth())
+      << "the name button stays beside the bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ScoreGridWidthTest,
+                         testing::Values(RecordCountCase{6, 4}, RecordCountCase{7, 4}, RecordCountCase{12, 4},
+                                         RecordCountCase{30, 4}, RecordCountCase{30, 19}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.records) + "RecordsOf" +
+                                  std::to_string(info.param.nameLength) + "Letters";
+                         });
 
 TEST_F(ScoreWindowTest, LaterShowingsCentreOnTheMainWindowsClientArea) {
   test::EnsureApplication();

@@ -79,6 +79,16 @@ TEST_F(StringGridTest, VerticalScrollBarNarrowsTheClientArea) {
   EXPECT_TRUE(Grid.CellRect(0, 1).isEmpty());
 }
 
+TEST_F(StringGridTest, WidthForAllColumnsLeavesRoomForTheVerticalBar) {
+  Resize(157, 200);
+  Grid.SetRowCount(30);
+  Resize(Grid.WidthForAllColumns(), 200);
+  EXPECT_LT(Grid.ClientWidth(), Grid.width() - 2) << "a vertical scroll bar";
+  EXPECT_EQ(Grid.ClientWidth(), 155) << "beside the columns";
+  Grid.SetLeftCol(1);
+  EXPECT_EQ(Grid.LeftCol(), 0) << "nothing to scroll to";
+}
+
 struct MouseCase {
   const char* what;
   Qt::MouseButton button;
