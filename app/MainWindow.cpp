@@ -174,6 +174,7 @@ void TfmMain::FormCloseQuery(bool& canClose) {
   TFlagUp modal(ModalDialogUp);
   canClose = GameOver() || SessionEnding ||
              platform::ConfirmYesNo(SharedTexts::msgCancelGame) == platform::TConfirmAnswer::Yes;
+  Closed = canClose;
 }
 
 void TfmMain::EyesTimerTimer(platform::TTimer*) {

@@ -116,6 +116,8 @@ class TfmMain : public platform::TForm {
   bool DropLoopRunning = false;
   // The system ends the program: closing asks nothing.
   bool SessionEnding = false;
+  // The close has been granted; what still runs of the game stops.
+  bool Closed = false;
 
   // The game is over; a missing board counts as a finished game.
   bool GameOver() const { return !GameBoard || GameBoard->Busy; }

@@ -1,6 +1,4 @@
 // The fall tick, the speed modes and the keys.
-#include <QCoreApplication>
-
 #include "Clock.h"
 #include "ImageBtn.h"
 #include "KeyTable.h"
@@ -106,7 +104,9 @@ void TfmMain::Drop(int key) {
             landed = true;
             break;
           }
-          while (platform::GetTickCount() - t < DropStepTicks) QCoreApplication::processEvents();
+          // The window answers while the piece waits for its next row, and a
+          // granted close or the end of the program ends the drop there.
+          if (!platform::ProcessEventsUntil(t, DropStepTicks, [this] { return Closed || SessionEnding; })) break;
           if (BoardGeneration != generation || !GameBoard) break;
           t = platform::GetTickCount();
           y0 = y;

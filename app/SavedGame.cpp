@@ -2,9 +2,13 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
 
 #include "BoardSizes.h"
+#include "Classic.h"
 #include "GameState.h"
+#include "Hex.h"
+#include "Triangle.h"
 
 namespace {
 
@@ -35,6 +39,26 @@ void PutInt(std::vector<std::uint8_t>& out, std::size_t at, std::int32_t value) 
 
 std::int32_t GetInt(std::span<const std::uint8_t> in, std::size_t at) {
   return qFromLittleEndian<qint32>(in.data() + at);
+}
+
+// A board of the game's geometry that draws nothing, holding the game's grid.
+std::unique_ptr<DroplaRoot> GridBoard(const SavedGame& game) {
+  const SavedGameHeader& h = game.Header;
+  std::unique_ptr<DroplaRoot> board;
+  switch (GameState::ValidGameType(h.GameType) / 2) {
+    case 0:
+      board = std::make_unique<DroplaHex>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr);
+      break;
+    case 1:
+      board = std::make_unique<DroplaClassic>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr);
+      break;
+    default:
+      board = std::make_unique<DroplaTriangle>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr);
+  }
+  for (int x = 0; x < h.Columns; ++x)
+    for (int y = 0; y < h.Rows; ++y) board->Cells[x][y] = game.Cells[x][y];
+  return board;
 }
 
 }  // namespace
@@ -142,5 +166,11 @@ std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes) {
   }
   for (std::size_t x = 0; x < columns; ++x)
     for (std::size_t y = 0; y < rows; ++y) game.Cells[x][y] = bytes[gridAt + x * rows + y];
+  // A game in play holds no full line (every landing clears them) and no cell
+  // in its top row (that ends it). Loaded, such a grid could have the next
+  // landing clear lines again and again, refilled from the top row, each time
+  // with its pauses, and the window would not answer for most of a minute.
+  const std::unique_ptr<DroplaRoot> grid = GridBoard(game);
+  if (grid->HoldsFullLine() || grid->TopFilled()) return std::nullopt;
   return game;
 }

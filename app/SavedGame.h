@@ -73,8 +73,9 @@ void TakeOverSettings(const SavedGame& game, GameState& settings);
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game);
 
 // Checks the whole file before anything of it is used; nothing when it is not
-// a saved game: short, another version, a cells-per-piece outside 0 to 10, or
-// a grid that is not the board of the file's own game type and size. Bytes
+// a saved game: short, another version, a cells-per-piece outside 0 to 10, a
+// grid that is not the board of the file's own game type and size, or one
+// that no game in play holds: a full line or a cell in the top row. Bytes
 // after the grid are ignored. Score, lines and speed adjustment come back
 // clamped to the ranges above.
 std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes);

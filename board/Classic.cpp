@@ -102,14 +102,14 @@ bool DroplaClassic::Inside(int column, int row) const {
   return column >= 0 && column < Columns && row >= 0 && row < Rows;
 }
 
-bool DroplaClassic::TopRowFilled() const {
+bool DroplaClassic::TopFilled() const {
   for (int column = 0; column < Columns; ++column)
     if (Cells[column][0] != 0) return true;
   return false;
 }
 
 bool DroplaClassic::EndGameIfTopRowFilled() {
-  if (!TopRowFilled()) return false;
+  if (!TopFilled()) return false;
   EndGame();
   return true;
 }
@@ -203,6 +203,12 @@ bool DroplaClassic::RowFull(int row) const {
   for (int column = 0; column < Columns; ++column)
     if (Cells[column][row] == 0) return false;
   return true;
+}
+
+bool DroplaClassic::HoldsFullLine() {
+  for (int row = Rows - 1; row >= 1; --row)
+    if (RowFull(row)) return true;
+  return false;
 }
 
 // Groups not connected to the bottom row fall one row. True when one did.

@@ -18,9 +18,11 @@ class DroplaClassic : public DroplaRoot {
   int Rotate(int steps) override;
   int ClearLines() override;
   int FloodFill(int column, int row, int mark) override;
+  bool HoldsFullLine() override;
+  // Any cell of row 0.
+  bool TopFilled() const override;
 
  private:
-  bool TopRowFilled() const;
   bool RowFull(int row) const;
   bool Inside(int column, int row) const;
   bool EndGameIfTopRowFilled();

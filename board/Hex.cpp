@@ -60,6 +60,15 @@ constexpr int SecondFamily = 1;
 
 int LineRow(int line, int x, int oddColumnRow) { return Odd(x) ? line + oddColumnRow : line; }
 
+// The two families of lines, in the order they are cleared: the first line of
+// each counted up from the bottom row, the lowest line it reaches, the family.
+struct LineFamily {
+  int firstFromBottom;
+  int lowestLine;
+  int oddColumnRow;
+};
+constexpr LineFamily Families[] = {{1, 2, FirstFamily}, {3, 0, SecondFamily}};
+
 }  // namespace
 
 DroplaHex::DroplaHex(TCanvas* targetCanvas, int originX, int originY, int columns, int rows,
@@ -162,7 +171,7 @@ int DroplaHex::ShiftY(int dy) {
         return 0;
       }
     }
-    if (TopCellFilled()) {
+    if (TopFilled()) {
       EndGame();
       return 0;
     }
@@ -173,7 +182,7 @@ int DroplaHex::ShiftY(int dy) {
   }
 }
 
-bool DroplaHex::TopCellFilled() const {
+bool DroplaHex::TopFilled() const {
   for (int x = 0; x < Columns; ++x) {
     const int top = Odd(x) ? 1 : 0;
     if (top < Rows && Cells[x][top] != 0) return true;
@@ -183,7 +192,7 @@ bool DroplaHex::TopCellFilled() const {
 
 void DroplaHex::Land() {
   LandPiece();
-  if (TopCellFilled()) {
+  if (TopFilled()) {
     EndGame();
     return;
   }
@@ -226,8 +235,8 @@ int DroplaHex::ClearLines() {
   int removed = 0;
   for (int pass = 0; pass < MaxPasses; ++pass) {
     bool changed = Gravity();
-    changed |= ClearFamily(Rows - 1, 2, FirstFamily, removed);
-    changed |= ClearFamily(Rows - 3, 0, SecondFamily, removed);
+    for (const LineFamily& family : Families)
+      changed |= ClearFamily(Rows - family.firstFromBottom, family.lowestLine, family.oddColumnRow, removed);
     if (!changed) break;
   }
   if (removed > 0) {
@@ -258,6 +267,13 @@ bool DroplaHex::Gravity() {
   PaintBoard();
   Notify(beRepaint, DirtyArg());
   return true;
+}
+
+bool DroplaHex::HoldsFullLine() {
+  for (const LineFamily& family : Families)
+    for (int line = Rows - family.firstFromBottom; line >= family.lowestLine; line -= 2)
+      if (LineFull(line, family.oddColumnRow)) return true;
+  return false;
 }
 
 bool DroplaHex::LineFull(int line, int oddColumnRow) const {

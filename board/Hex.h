@@ -29,12 +29,14 @@ class DroplaHex : public DroplaRoot {
   int Rotate(int steps) override;
   int ClearLines() override;
   int FloodFill(int x, int y, int mark) override;
+  bool HoldsFullLine() override;
+  // The top cell of any column.
+  bool TopFilled() const override;
 
  private:
   // A corner of the cells' outlines: quarter cells across, half cells down.
   TPoint LatticePoint(int quarterColumn, int halfRow);
   bool Blocked(long long x, long long y) const;
-  bool TopCellFilled() const;
   void Land();
   bool ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int& removed);
   bool LineFull(int line, int oddColumnRow) const;

@@ -62,6 +62,8 @@ int DroplaRoot::ShiftY(int) { return 0; }
 int DroplaRoot::Rotate(int) { return 0; }
 int DroplaRoot::ClearLines() { return 0; }
 int DroplaRoot::FloodFill(int, int, int) { return 0; }
+bool DroplaRoot::HoldsFullLine() { return false; }
+bool DroplaRoot::TopFilled() const { return false; }
 
 int DroplaRoot::RandomKind(int n, int dflt, int avoid) {
   // No kinds to choose from: the favoured one is the only sensible answer

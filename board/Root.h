@@ -84,6 +84,10 @@ class DroplaRoot {
   virtual int Rotate(int steps);
   virtual int ClearLines();
   virtual int FloodFill(int column, int row, int mark);
+  // What a game in play never holds: a full line (each landing clears them),
+  // and a filled cell where the game-over test looks (that ends the game).
+  virtual bool HoldsFullLine();
+  virtual bool TopFilled() const;
 
   int RandomKind(int n, int dflt, int avoid);
   void ClearBoard();

@@ -1,6 +1,7 @@
 #include "Triangle.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "ClipScope.h"
@@ -52,6 +53,17 @@ constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
 constexpr int MaxBandRemovals = 101;
 
 bool RightPointing(int column, int row) { return (column - row) % 2 == 0; }
+
+// The bands are cleared in two passes: first those whose lower row is the
+// bottom row, then those one row higher. Each pass starts at its lowest band.
+struct BandPass {
+  int first;
+  int direction;
+};
+std::array<BandPass, 2> BandPasses(int rows) {
+  const bool oddRows = rows % 2 != 0;
+  return {{{oddRows ? rows - 1 : rows - 2, oddRows ? -1 : 1}, {oddRows ? rows - 3 : rows - 2, oddRows ? 1 : -1}}};
+}
 
 int LargestSide(std::initializer_list<TPicture*> pictures, int (TPicture::*side)() const) {
   int largest = 0;
@@ -246,14 +258,7 @@ int DroplaTriangle::Rotate(int steps) {
 int DroplaTriangle::ClearLines() {
   int removedLines = 0;
   try {
-    // First the bands whose lower row is the bottom row, then those one row higher.
-    const bool oddRows = Rows % 2 != 0;
-    const struct {
-      int first;
-      int direction;
-    } passes[] = {{oddRows ? Rows - 1 : Rows - 2, oddRows ? -1 : 1},
-                  {oddRows ? Rows - 3 : Rows - 2, oddRows ? 1 : -1}};
-    for (const auto& pass : passes) {
+    for (const BandPass& pass : BandPasses(Rows)) {
       bool highlighted = false;
       for (int row = pass.first; row >= 0; row -= 2) {
         if (!BandFull(row, pass.direction)) continue;
@@ -343,12 +348,22 @@ bool DroplaTriangle::Filled(int column, int row) const {
 }
 
 // Ends the game when a cell of the top row is filled.
-bool DroplaTriangle::EndGameIfTopFilled() {
+bool DroplaTriangle::TopFilled() const {
   for (int column = 0; column < Columns; ++column)
-    if (Cells[column][0] != 0) {
-      EndGame();
-      return true;
-    }
+    if (Cells[column][0] != 0) return true;
+  return false;
+}
+
+bool DroplaTriangle::EndGameIfTopFilled() {
+  if (!TopFilled()) return false;
+  EndGame();
+  return true;
+}
+
+bool DroplaTriangle::HoldsFullLine() {
+  for (const BandPass& pass : BandPasses(Rows))
+    for (int row = pass.first; row >= 0; row -= 2)
+      if (BandFull(row, pass.direction)) return true;
   return false;
 }
 

@@ -24,6 +24,14 @@ inline void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 // the count itself is at fault.
 inline void Pad(Bytes& bytes) { bytes.resize(bytes.size() + 100, 0); }
 
+// The sample's grid byte of cell (x, y): 10 x 20 cells, column by column.
+inline std::uint8_t& SampleCell(Bytes& bytes, int x, int y) { return bytes[101 + 2 * 4 + x * 20 + y]; }
+
+// Fills row y of the sample's grid.
+inline void FillSampleRow(Bytes& bytes, int y) {
+  for (int x = 0; x < 10; ++x) SampleCell(bytes, x, y) = 1;
+}
+
 inline std::vector<BadCase> DamagedSavedGames() {
   return {BadCase{"Empty", [](Bytes& b) { b.clear(); }},
           BadCase{"TruncatedInVersion", [](Bytes& b) { b.resize(3); }},
@@ -70,5 +78,17 @@ inline std::vector<BadCase> DamagedSavedGames() {
                     PutInt(b, 57, INT_MAX);
                     Pad(b);
                   }},
-          BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }}};
+          BadCase{"CellsPerPieceMinimum", [](Bytes& b) { PutInt(b, 57, INT_MIN); }},
+          // Landings clear full rows, and a cell in the top row ends the game.
+          BadCase{"FullBottomRow", [](Bytes& b) { FillSampleRow(b, 19); }},
+          BadCase{"CellInTheTopRow", [](Bytes& b) { SampleCell(b, 3, 0) = 1; }},
+          BadCase{"FullTopRow", [](Bytes& b) { FillSampleRow(b, 0); }},
+          BadCase{"FullRowOfAnyNonZeroBytes",
+                  [](Bytes& b) {
+                    for (int x = 0; x < 10; ++x) SampleCell(b, x, 10) = static_cast<std::uint8_t>(x + 1) * 25;
+                  }},
+          BadCase{"EveryCellFull",
+                  [](Bytes& b) {
+                    for (int y = 0; y < 20; ++y) FillSampleRow(b, y);
+                  }}};
 }

@@ -178,6 +178,34 @@ TEST_F(MainWindowTest, ClosingAsksOnlyDuringAGameAndOnlyYesCloses) {
   }
 }
 
+// A drop lets events run between its rows; a close granted there, by the
+// player or because the program is told to end, stops the piece where it is.
+TEST_F(MainWindowTest, ADropStopsWhenTheWindowClosesDuringIt) {
+  for (const bool ending : {false, true}) {
+    SCOPED_TRACE(ending ? "the program is told to end" : "the player closes");
+    Start(Ini(0, true, 2, 2));
+    Window->show();
+    Questions.clear();
+    Answer = platform::TConfirmAnswer::Yes;
+    DroplaRoot& board = *Window->GameBoard;
+    const int top = board.PieceY;
+    QTimer::singleShot(0, Window.get(), [this, ending] {
+      Window->SessionEnding = ending;
+      Window->close();
+    });
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Questions.size(), ending ? 0u : 1u);
+    // The first two rows come at once, the close during the wait after them.
+    EXPECT_EQ(board.PieceY, top + 2);
+    int filled = 0;
+    for (int x = 0; x < board.Columns; ++x)
+      for (int y = 0; y < board.Rows; ++y) filled += board.Cells[x][y] != 0;
+    EXPECT_EQ(filled, 0) << "the piece fell on and landed";
+    EXPECT_FALSE(Window->DropLoopRunning);
+  }
+}
+
 TEST_F(MainWindowTest, AMissingBoardCountsAsAFinishedGame) {
   Start(Ini(3, false));
   Window->GameBoard.reset();

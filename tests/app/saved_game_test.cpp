@@ -59,13 +59,32 @@ TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
       game.PieceDY = {0, 1, -1, 2, -2};
       game.Cells = {};
       for (int x = 0; x < game.Header.Columns; ++x)
-        for (int y = 0; y < game.Header.Rows; ++y) game.Cells[x][y] = (x * 7 + y) % 3 == 0;
+        for (int y = 2; y < game.Header.Rows; ++y) game.Cells[x][y] = (x * 7 + y) % 3 == 0;
       const Bytes bytes = EncodeSavedGame(game);
       const auto loaded = DecodeSavedGame(bytes);
       ASSERT_TRUE(loaded);
       EXPECT_EQ(loaded->Cells, game.Cells);
       EXPECT_EQ(EncodeSavedGame(*loaded), bytes);
     }
+  }
+}
+
+// A landing clears every full line, and a cell in the top row ends the game,
+// so no saved game of any geometry holds either.
+TEST(SavedGameTest, EveryGeometryRefusesWhatNoGameInPlayHolds) {
+  for (int type = 0; type < 6; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    SavedGame game = ClassicSample();
+    game.Header.GameType = type;
+    game.Header.Columns = BoardSizeOf(type, 1).Columns;
+    game.Header.Rows = BoardSizeOf(type, 1).Rows;
+    game.Cells = {};
+    game.Cells[0][0] = 1;
+    EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(game))) << "a cell in the top row";
+    game.Cells = {};
+    for (int x = 0; x < game.Header.Columns; ++x)
+      for (int y = 2; y < game.Header.Rows; ++y) game.Cells[x][y] = 1;
+    EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(game))) << "full lines below an empty top";
   }
 }
 
@@ -131,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const SavedGame& g) {
                                  EXPECT_EQ(g.Header.CellsPerPiece, 0);
                                  EXPECT_EQ(g.Cells[0][19], 1);
+                               }},
+                    AcceptCase{"RowOneCellShortOfFull",
+                               [](Bytes& b) {
+                                 FillSampleRow(b, 19);
+                                 SampleCell(b, 5, 19) = 0;
+                               },
+                               [](const SavedGame& g) {
+                                 EXPECT_EQ(g.Cells[4][19], 1);
+                                 EXPECT_EQ(g.Cells[5][19], 0);
                                }},
                     AcceptCase{"TenPieceCells",
                                [](Bytes& b) {
