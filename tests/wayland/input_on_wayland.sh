@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a real game on weston inside the X display it is given (xvfb-run), so
 # that xdotool's pointer and keys reach the game through the compositor: the
-# window follows a drag, and Dropla's hide key minimises it until a second start
-# brings it back. Skipped (exit 77) where weston cannot run.
+# window follows a drag; in Dropla a held drop key drops one piece only, and the
+# hide key minimises the window until a second start brings it back.
+# Skipped (exit 77) where weston cannot run.
 # Usage: input_on_wayland.sh <Dropla|Zolm> <program> <screenshot.png>
 set -euo pipefail
 shot="$3"
@@ -48,6 +49,26 @@ echo "window after the drag $box"
 [ "$box" = "$moved" ] || { echo "the window at $before did not follow the drag to $moved" >&2; exit 1; }
 
 [ "$game" = Dropla ] || exit 0
+# A drop key held through a landing: its repeats do not reach the next piece,
+# which waits at the top. Every piece has four cells; the pieces' red is counted
+# on the board of the default size, where the first piece still falls alone.
+pieces() {
+  convert "$shot" -crop "210x432+$((x + 194))+$((y + 51))" +repage -fx '(r > 0.6 && g < 0.45 && b < 0.5) ? 1 : 0' \
+    -format '%[fx:round(mean * w * h)]' info:
+}
+one=$(pieces)
+xdotool key space
+sleep 1.5
+xdotool keydown space
+sleep 2.5
+xdotool keyup space
+sleep 1.5
+screenshot
+held=$(pieces)
+echo "one piece $one pixels, after a drop and a held drop $held"
+[ $((2 * held)) -gt $((5 * one)) ] && [ $((2 * held)) -lt $((7 * one)) ] ||
+  { echo "holding the drop key left $held pixels of pieces, not three pieces of $one" >&2; exit 1; }
+
 # F9 minimises; the compositor alone could bring the window back, or a second start.
 xdotool key F9
 for _ in $(seq 50); do
