@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "AppFolder.h"
 #include "BrowserFailure.h"
@@ -16,6 +18,7 @@
 #include "MessageBox.h"
 #include "Mouse.h"
 #include "SaveFile.h"
+#include "WindowSystem.h"
 
 namespace {
 const std::string SystemSection = "SYSTEM";
@@ -42,6 +45,7 @@ TfmMain::TfmMain(std::unique_ptr<TMovie> movie, std::unique_ptr<TFrameClock> clo
       sf(new TShockwaveFlash(this, std::move(clock))),
       ShellIniFile(platform::DataFolder() +
                    IniFileNameFor(QCoreApplication::applicationFilePath().toStdString())) {
+  if (platform::OnWayland()) setAttribute(Qt::WA_TranslucentBackground);
   setWindowTitle("Vedevara");
   resize(632, 351);
   sf->SetBounds(0, 0, width(), height());
@@ -69,8 +73,9 @@ TfmMain::TfmMain(std::unique_ptr<TMovie> movie, std::unique_ptr<TFrameClock> clo
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
-  // A restore from the task bar shows the window again without a new start.
-  if (!event->spontaneous()) FormShow();
+  // A restore, from the task bar or by a later start, shows the window again
+  // without a new start.
+  if (!event->spontaneous() && !Restoring) FormShow();
 }
 
 // The player is aligned to the client area, whatever sizes the window.
@@ -114,8 +119,12 @@ void TfmMain::SetWindowSize(int width, int height) {
   const QRect screen = ScreenGeometry();
   setGeometry(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2,
               width, height);
-  setMask(RoundedRegion(width, height, CornerSize(width)));
+  const QRegion shape = RoundedRegion(width, height, CornerSize(width));
+  setMask(shape);
   sf->SetBounds(0, 0, width, height);
+  // Where the window's mask only limits the mouse (Wayland), the player cut
+  // to the same shape leaves the corners of the clear window unpainted.
+  sf->setMask(shape);
   sf->DoObjectVerb(TShockwaveFlash::VerbShow);
   sf->setFocus();
 }
@@ -153,13 +162,21 @@ void TfmMain::Minimize() { showMinimized(); }
 void TfmMain::Close() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
 
 void TfmMain::Restore() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
+  {
+    const QScopedValueRollback restoring(Restoring, true);
+    platform::RestoreWindow(*this);
+  }
   raise();
   activateWindow();
 }
 
 void TfmMain::FormMouseDown() {
+  // Wayland lets only the compositor move a window: it follows the pointer
+  // itself until the button is released.
+  if (platform::OnWayland()) {
+    if (QWindow* window = windowHandle()) window->startSystemMove();
+    return;
+  }
   const TPoint cursor = platform::GetCursorPos();
   FDragX = cursor.x;
   FDragY = cursor.y;

@@ -63,4 +63,5 @@ class TfmMain : public QWidget, public THostWindow {
   int FDragX = 0;
   int FDragY = 0;
   bool ShellClosing = false;
+  bool Restoring = false;
 };

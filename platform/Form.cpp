@@ -11,6 +11,7 @@
 
 #include "DisplayKeyboard.h"
 #include "KeyState.h"
+#include "WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,7 @@ bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   // Everything visible comes from the canvas: no background is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  if (OnWayland()) setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::StrongFocus);
   WindowCanvas.OnChange = [this](const TRect& rect) { SurfaceChanged(rect); };
   InstallDisplayKeyboard();
@@ -59,6 +61,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetWindowRegion(const QRegion& region) {
+  Shape = region;
   if (region.isEmpty())
     clearMask();
   else
@@ -101,10 +104,7 @@ void TForm::SetFocus() {
 
 void TForm::Minimize() { showMinimized(); }
 
-void TForm::Restore() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-}
+void TForm::Restore() { RestoreWindow(*this); }
 
 void TForm::BringToFront() {
   raise();
@@ -155,6 +155,13 @@ void TForm::paintEvent(QPaintEvent* event) {
     Painting = false;
   }
   QPainter painter(this);
+  if (testAttribute(Qt::WA_TranslucentBackground) && !Shape.isEmpty()) {
+    // The mask does not cut the window here: what lies outside it stays clear.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : event->region().subtracted(Shape)) painter.fillRect(rect, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipRegion(Shape);
+  }
   for (const QRect& rect : event->region()) painter.drawImage(rect, Surface, rect);
   for (TControl* control : ControlList) {
     const QRect bounds = ToQRect(control->BoundsRect());

@@ -118,6 +118,7 @@ class TForm : public QWidget {
 
   QImage Surface;
   TCanvas WindowCanvas{&Surface};
+  QRegion Shape;  // the window's region, empty when it is not cut
   QRegion LostArea;  // what FormPaint must draw again
   bool Painting = false;
   QRegion PaintingRegion;  // what the paint under way brings to the screen

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QUrl>
 
 #include "LogError.h"
+#include "WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ QString DisplayPart(const QString& display) {
 }  // namespace
 
 QString CurrentDisplayName() {
-  if (QGuiApplication::platformName().startsWith("wayland")) {
+  if (OnWayland()) {
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
   }
