@@ -94,7 +94,7 @@ TSymbol DigitSymbol() {
     painter.setBrush(wheel);
     painter.drawRoundedRect(cell, 4, 4);
     painter.setPen(QColor(0xFF, 0xD5, 0x4A));
-    painter.setFont(artwork::Font(28));
+    painter.setFont(artwork::Font(26));
     painter.drawText(cell, Qt::AlignCenter, QString::number(clip.CurrentFrame() - 1));
   };
   return digit;
