@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QPointF>
 #include <QRegion>
 #include <QSize>
@@ -37,9 +38,10 @@ class TMovie {
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;
   virtual void MouseUp(QPointF at) = 0;
-  // A key pressed while the player has the focus: its Qt::Key code and the
-  // text it types (UTF-8, empty for keys that type nothing).
-  virtual void KeyDown(int key, const std::string& text) = 0;
+  // A key pressed while the player has the focus: its Qt::Key code with the
+  // modifiers held, and the text it types (UTF-8, empty for keys that type
+  // nothing).
+  virtual void KeyDown(QKeyCombination key, const std::string& text) = 0;
 
   virtual std::string GetVariable(const std::string& name) const = 0;
   virtual void SetVariable(const std::string& name, const std::string& value) = 0;

@@ -127,7 +127,7 @@ void TShockwaveFlash::MouseUp(QPoint at) {
   RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
 }
 
-void TShockwaveFlash::KeyDown(int key, const std::string& text) {
+void TShockwaveFlash::KeyDown(QKeyCombination key, const std::string& text) {
   if (!FMovie) return;
   WakeUp();
   RunMovieActions([&] { FMovie->KeyDown(key, text); });
@@ -239,7 +239,9 @@ void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) MouseUp(event->position().toPoint());
 }
 
-void TShockwaveFlash::keyPressEvent(QKeyEvent* event) { KeyDown(event->key(), event->text().toStdString()); }
+void TShockwaveFlash::keyPressEvent(QKeyEvent* event) {
+  KeyDown(event->keyCombination(), event->text().toStdString());
+}
 
 void TShockwaveFlash::leaveEvent(QEvent* event) {
   const TPoint cursor = platform::GetCursorPos();

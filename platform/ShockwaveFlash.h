@@ -47,7 +47,7 @@ class TShockwaveFlash : public QWidget {
   void MouseDown(QPoint at);
   void MouseMove(QPoint at);
   void MouseUp(QPoint at);
-  void KeyDown(int key, const std::string& text);
+  void KeyDown(QKeyCombination key, const std::string& text);
   // Where a point of the player lies on the stage.
   QPointF ToStage(QPoint at) const;
 

@@ -25,9 +25,13 @@ double Lit(const TClip& toggle) {
   return double(frame - ShowFrame + 1) / (LastFrame - ShowFrame + 1);
 }
 
-// The caption stands on the face of the dialog that holds the toggle.
+// The ink of the face of the dialog that holds the toggle: its caption, and
+// the outline that keeps the toggle seen on that face in any scheme, whose
+// bevels alone fade into a face as light or as dark as they are.
+QColor DialogInk(const TClip& toggle) { return toggle.Parent() ? artwork::InkOn(*toggle.Parent()) : Ink; }
+
 void PaintCaption(QPainter& painter, const TClip& toggle) {
-  painter.setPen(toggle.Parent() ? artwork::InkOn(*toggle.Parent()) : Ink);
+  painter.setPen(DialogInk(toggle));
   painter.setFont(artwork::Font(14, false));
   painter.drawText(QRectF(ToggleBox + 8, -SliderHalf, toggle.Symbol().Bounds.width(), 2 * SliderHalf),
                    Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(toggle.Text()));
@@ -52,6 +56,8 @@ TSymbol ToggleSymbol(std::function<void(QPainter&, const TClip&, double lit)> pa
 TSymbol CheckSymbol() {
   return ToggleSymbol([](QPainter& painter, const TClip& clip, double lit) {
     const QRectF box(0, -ToggleBox / 2, ToggleBox, ToggleBox);
+    painter.setPen(QPen(DialogInk(clip), 1));
+    painter.drawRect(box.adjusted(-1.5, -1.5, 1.5, 1.5));
     painter.fillRect(box, QColor(0xF6, 0xF7, 0xFB));
     // The sunken rectangle: top and left dark, bottom and right light.
     painter.setPen(QPen(clip.PartColor("_t", Ink), 2));
@@ -74,6 +80,8 @@ TSymbol RadioSymbol() {
   return ToggleSymbol([](QPainter& painter, const TClip& clip, double lit) {
     painter.save();
     painter.translate(ToggleBox / 2, 0);
+    painter.setPen(QPen(DialogInk(clip), 1.6));
+    painter.drawEllipse(QPointF(0, 0), 9.6, 9.6);  // round the socket, which ends at 9
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xF6, 0xF7, 0xFB));
     painter.drawEllipse(QPointF(0, 0), 7, 7);

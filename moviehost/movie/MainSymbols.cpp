@@ -10,11 +10,12 @@
 namespace {
 
 constexpr double FrameBevel = 5;
-// Seven digits and the panel's margin end short of the frame's right bevel.
+// Seven digits and the panel's margin end short of the frame's right bevel:
+// the digit wheels are narrower than their pitch.
 constexpr int DigitCount = 7;
-constexpr double DigitPitch = 25;
-constexpr QSizeF DigitSize(21, 34);
-constexpr double ScoreMargin = 6;
+constexpr double DigitPitch = 26;
+constexpr QSizeF DigitSize(18, 34);
+constexpr double ScoreMargin = 4;
 constexpr int SplashFrames = 40;
 
 QPointF InFrame(double x, double y) { return QPointF(x, y) - FramePosition; }
@@ -93,12 +94,14 @@ TSymbol DigitSymbol() {
     painter.setBrush(wheel);
     painter.drawRoundedRect(cell, 4, 4);
     painter.setPen(QColor(0xFF, 0xD5, 0x4A));
-    painter.setFont(artwork::Font(28));
+    painter.setFont(artwork::Font(26));
     painter.drawText(cell, Qt::AlignCenter, QString::number(clip.CurrentFrame() - 1));
   };
   return digit;
 }
 
+// A badge per level: lit above and shaded below, flat across the middle
+// where its name stands, in the ink that reads on that face.
 TSymbol LevelSignSymbol() {
   TSymbol sign;
   sign.FrameCount = 3;
@@ -106,16 +109,19 @@ TSymbol LevelSignSymbol() {
   sign.Actions[1] = [](TClip& clip) { clip.Stop(); };
   sign.Paint = [](QPainter& painter, const TClip& clip) {
     static const char* const names[] = {"NOVICE", "EXPERT", "MASTER"};
-    static const QColor colours[] = {QColor(0x2F, 0xA8, 0x4F), QColor(0xE0, 0x8A, 0x1E), QColor(0xC8, 0x2A, 0x3A)};
+    static const QColor colours[] = {QColor(0x1E, 0x7F, 0x3C), QColor(0xE0, 0x8A, 0x1E), QColor(0xC8, 0x2A, 0x3A)};
     const int level = std::clamp(clip.CurrentFrame(), 1, 3) - 1;
+    const QColor face = colours[level];
     const QRectF badge = clip.Symbol().Bounds.adjusted(2, 2, -2, -2);
     QLinearGradient shade(badge.topLeft(), badge.bottomLeft());
-    shade.setColorAt(0, colours[level].lighter(140));
-    shade.setColorAt(1, colours[level].darker(130));
-    painter.setPen(QPen(colours[level].darker(200), 1.5));
+    shade.setColorAt(0, face.lighter(135));
+    shade.setColorAt(0.25, face);
+    shade.setColorAt(0.75, face);
+    shade.setColorAt(1, face.darker(135));
+    painter.setPen(QPen(face.darker(200), 1.5));
     painter.setBrush(shade);
     painter.drawRoundedRect(badge, 18, 18);
-    painter.setPen(Qt::white);
+    painter.setPen(artwork::InkOn(face));
     painter.setFont(artwork::Font(20));
     painter.drawText(badge, Qt::AlignCenter, names[level]);
   };

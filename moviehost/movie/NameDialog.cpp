@@ -1,7 +1,9 @@
 #include "NameDialog.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "Artwork.h"
 #include "DialogControls.h"
@@ -18,6 +20,7 @@ constexpr QSizeF Size(340, 270);
 constexpr QPointF FieldAt(40, 64);
 constexpr double FieldWidth = 236, FieldHeight = 26, RowHeight = 22;
 const QColor Ink(0x1A, 0x1D, 0x2B);
+const QColor Highlight(0x3A, 0x5C, 0xC8);  // a selection, and the row under the pointer
 
 constexpr double ListWidth = FieldWidth + FieldHeight;  // under the field and its drop-down button
 constexpr double ListBorder = 1;
@@ -56,6 +59,9 @@ void ShowRows(TZolmMovie& movie, TClip& list) {
   dialog::SetThumbAt(bar, zolm::ListThumbOfIndex(vvIndex, count));
 }
 
+// The name shown in the field is selected, so that typing replaces it.
+void SelectAll(TClip& field) { field.Select(0, static_cast<int>(QString::fromStdString(field.Text()).size())); }
+
 void ScrollTo(TZolmMovie& movie, TClip& list, int vvIndex) {
   list.SetValue(vvIndex);
   ShowRows(movie, list);
@@ -67,6 +73,7 @@ void Open(TZolmMovie& movie, TClip& dialog) {
   TClip& field = Part(dialog, "tName");
   field.MaxChars = static_cast<int>(zolm::MaxNameLength);
   field.SetText(known ? movie.Names().Names().front() : std::string());
+  SelectAll(field);
   movie.Stage().SetFocus(field.shared_from_this());
   Part(dialog, "btDrop").SetVisible(known);
   TClip& list = List(dialog);
@@ -90,6 +97,14 @@ void Cancel(TZolmMovie& movie, TClip& dialog) {
   movie.Game().Start(false);
 }
 
+// The field's text starts this far in from its left edge.
+constexpr double TextInset = 6;
+
+QFont FieldFont() { return artwork::Font(15, false); }
+
+// How far the text's first n characters reach, from where the text starts.
+double Reach(const QString& text, int n) { return QFontMetricsF(FieldFont()).horizontalAdvance(text.left(n)); }
+
 TSymbol FieldSymbol() {
   TSymbol field;
   field.Kind = TSymbol::TKind::TextField;
@@ -99,13 +114,34 @@ TSymbol FieldSymbol() {
     painter.fillRect(box, Qt::white);
     painter.setPen(QPen(Ink, 1.5));
     painter.drawRect(box.adjusted(0.75, 0.75, -0.75, -0.75));
-    painter.setFont(artwork::Font(15, false));
-    const QRectF inside = box.adjusted(6, 0, -6, 0);
+    painter.setFont(FieldFont());
+    const QRectF inside = box.adjusted(TextInset, 0, -TextInset, 0);
     const QString text = QString::fromStdString(clip.Text());
     painter.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, text);
+    const auto at = [&](int n) { return inside.left() + Reach(text, n); };
+    if (const int from = std::min(clip.Anchor(), clip.Caret()), to = std::max(clip.Anchor(), clip.Caret());
+        from != to) {
+      // The selected characters, white on the highlight.
+      const QRectF selection(QPointF(at(from), box.top() + 4), QPointF(at(to), box.bottom() - 4));
+      painter.save();
+      painter.setClipRect(selection, Qt::IntersectClip);
+      painter.fillRect(selection, Highlight);
+      painter.setPen(Qt::white);
+      painter.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, text);
+      painter.restore();
+    }
     if (clip.Stage().Focus().get() != &clip) return;
-    const double caret = inside.left() + painter.fontMetrics().horizontalAdvance(text.left(clip.Caret())) + 1;
+    const double caret = at(clip.Caret()) + 1;
     painter.drawLine(QPointF(caret, box.top() + 5), QPointF(caret, box.bottom() - 5));
+  };
+  // A click puts the caret at the gap between characters nearest to it.
+  field.CaretAt = [](const TClip& clip, QPointF at) {
+    const QString text = QString::fromStdString(clip.Text());
+    const double x = at.x() - TextInset;
+    int nearest = 0;
+    for (int n = 1; n <= text.size(); ++n)
+      if (std::abs(Reach(text, n) - x) < std::abs(Reach(text, nearest) - x)) nearest = n;
+    return nearest;
   };
   return field;
 }
@@ -133,7 +169,7 @@ TSymbol RowSymbol() {
   row.Bounds = QRectF(0, 0, ListWidth - 2 * ListBorder, RowHeight);
   row.Paint = [](QPainter& painter, const TClip& clip) {
     const QRectF box(0, 0, RowWidth(*clip.Parent()), RowHeight);
-    painter.fillRect(box, clip.Over() ? QColor(0x3A, 0x5C, 0xC8) : Qt::white);
+    painter.fillRect(box, clip.Over() ? Highlight : QColor(Qt::white));
     painter.setPen(clip.Over() ? Qt::white : Ink);
     painter.setFont(artwork::Font(14, false));
     painter.drawText(box.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(clip.Text()));
@@ -160,7 +196,9 @@ TSymbol ListSymbol(TZolmMovie& movie) {
                                [m](TClip& row) {
                                  row.OnRelease = [m, &row] {
                                    TClip& list = *row.Parent();
-                                   Part(*list.Parent(), "tName").SetText(row.Text());
+                                   TClip& field = Part(*list.Parent(), "tName");
+                                   field.SetText(row.Text());
+                                   SelectAll(field);
                                    list.SetVisible(false);
                                  };
                                }});

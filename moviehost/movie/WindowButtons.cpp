@@ -14,6 +14,8 @@ namespace {
 
 constexpr double SmallSide = 22;
 constexpr double BubbleRadius = 27;
+// Half the height of the flat band behind a bubble's caption.
+constexpr double CaptionBand = 9;
 
 // Draws the glyph of a small window button, by its text.
 void PaintGlyph(QPainter& painter, const std::string& glyph) {
@@ -48,22 +50,34 @@ TSymbol SmallButtonSymbol() {
   return button;
 }
 
+// A glass bubble: lit from above and shaded below, with a flat band across
+// its middle for the caption, in the ink that reads on that face.
 TSymbol BubbleButtonSymbol() {
   TSymbol button;
   button.Kind = TSymbol::TKind::Button;
   button.Bounds = QRectF(-BubbleRadius, -BubbleRadius, 2 * BubbleRadius, 2 * BubbleRadius);
   button.Paint = [](QPainter& painter, const TClip& clip) {
     const double r = BubbleRadius - 1.5;
-    const QColor base = clip.PartColor("_f", QColor(0x4A, 0x6C, 0xE0));
-    QRadialGradient body(QPointF(-r * 0.3, -r * 0.45), r * 1.5);
     const bool pressed = clip.Pressed() && clip.Over();
-    body.setColorAt(0, base.lighter(clip.Over() ? 190 : 165));
-    body.setColorAt(0.5, pressed ? base.darker(115) : base);
-    body.setColorAt(1, base.darker(230));
+    const QColor base = clip.PartColor("_f", QColor(0x3A, 0x58, 0xC8));
+    const QColor face = pressed ? base.darker(115) : base;
+    QLinearGradient body(QPointF(0, -r), QPointF(0, r));
+    const double band = CaptionBand / (2 * r);
+    body.setColorAt(0, face.lighter(clip.Over() ? 175 : 150));
+    body.setColorAt(0.5 - band, face);
+    body.setColorAt(0.5 + band, face);
+    body.setColorAt(1, face.darker(210));
     painter.setPen(QPen(base.darker(260), 1.4));
     painter.setBrush(body);
     painter.drawEllipse(QPointF(0, 0), r, r);
-    painter.setPen(Qt::white);
+    // The gloss stays above the band.
+    QLinearGradient gloss(QPointF(0, -r), QPointF(0, -CaptionBand));
+    gloss.setColorAt(0, QColor(255, 255, 255, clip.Over() ? 200 : 160));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gloss);
+    painter.drawEllipse(QRectF(-r * 0.62, -r + 2, r * 1.24, r - CaptionBand - 2));
+    painter.setPen(artwork::InkOn(face));
     painter.setFont(artwork::Font(clip.Text().size() > 4 ? 12 : 14));
     painter.drawText(clip.Symbol().Bounds.translated(pressed ? QPointF(1, 1) : QPointF()), Qt::AlignCenter,
                      QString::fromStdString(clip.Text()));
@@ -107,12 +121,12 @@ std::vector<TSymbol::TPlacement> WindowButtons(TZolmMovie& movie, int firstFrame
        [m] {
          if (!BallFlies(*m)) m->FSCommand(103);
        }},
-      {"_bubble", "btNew", {632, 80}, "NEW", 0x2FA84F,
+      {"_bubble", "btNew", {632, 80}, "NEW", 0x1E7F3C,
        [m] {
          m->SDButton();
          m->Game().Start(true);
        }},
-      {"_bubble", "btSetup", {688, 120}, "SETUP", 0x4A6CE0,
+      {"_bubble", "btSetup", {688, 120}, "SETUP", 0x3A58C8,
        [m] {
          m->SDButton();
          if (OpenWindowDialog(*m, "_setup", "wsetup")) m->Root().vDialog = true;
@@ -124,7 +138,7 @@ std::vector<TSymbol::TPlacement> WindowButtons(TZolmMovie& movie, int firstFrame
          m->Root().vDialog = true;
          m->Root().vRestart = false;
        }},
-      {"_bubble", "btTop", {640, 168}, "TOP 10", 0xC03CD8,
+      {"_bubble", "btTop", {640, 168}, "TOP 10", 0xA12DBA,
        [m] {
          if (BallFlies(*m)) return;
          m->SDButton();

@@ -149,7 +149,7 @@ void TZolmMovie::MouseMove(QPointF at) { FStage.MouseMove(at); }
 
 void TZolmMovie::MouseUp(QPointF at) { FStage.MouseUp(at); }
 
-void TZolmMovie::KeyDown(int key, const std::string& text) { FStage.KeyDown(key, text); }
+void TZolmMovie::KeyDown(QKeyCombination key, const std::string& text) { FStage.KeyDown(key, text); }
 
 std::string TZolmMovie::GetVariable(const std::string& name) const {
   if (const auto restored = Restored.find(name); restored != Restored.end()) return restored->second;

@@ -52,8 +52,8 @@ void ScriptedMovie::MouseMove(QPointF at) { Log.push_back(At("move", at)); }
 
 void ScriptedMovie::MouseUp(QPointF at) { Log.push_back(At("up", at)); }
 
-void ScriptedMovie::KeyDown(int key, const std::string& text) {
-  Log.push_back("key " + std::to_string(key) + " " + text);
+void ScriptedMovie::KeyDown(QKeyCombination key, const std::string& text) {
+  Log.push_back("key " + std::to_string(key.toCombined()) + " " + text);
 }
 
 std::string ScriptedMovie::GetVariable(const std::string& name) const {

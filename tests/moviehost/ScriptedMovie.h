@@ -50,7 +50,7 @@ class ScriptedMovie : public TMovie {
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;
-  void KeyDown(int key, const std::string& text) override;
+  void KeyDown(QKeyCombination key, const std::string& text) override;
   std::string GetVariable(const std::string& name) const override;
   void SetVariable(const std::string& name, const std::string& value) override;
   void RunLabel(const std::string& target, const std::string& label) override;

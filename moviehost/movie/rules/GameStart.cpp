@@ -17,13 +17,10 @@ void Game::Start(bool AL) {
   root.vZolm.clear();
   ShowScore(root.vSC, "_sc");
 
-  const bool emptyBoard = PresentColours() == 0;
-  // A resumed board without a ball leaves no colour to choose from: both
-  // balls then take any colour.
-  root.vBNextCol = emptyBoard ? AnyColour() : RColor();
+  root.vBNextCol = RColor();
   stage.MoveClip(BallClip(root.vBNext), cXNext, cYNext);
   stage.GotoAndStop(BallClip(root.vBNext), "Start" + std::to_string(root.vBNextCol));
-  root.vBCurCol = emptyBoard ? AnyColour() : RColor();
+  root.vBCurCol = RColor();
   stage.MoveClip(BallClip(root.vBCur), cXCur, cYCur);
   stage.GotoAndPlay(BallClip(root.vBCur), "Start" + std::to_string(root.vBCurCol));
 
@@ -49,7 +46,8 @@ void Game::MakeNewBoard() {
 // The saved board is untrusted: a cell of any other character than "0" to
 // "6" is empty, missing cells are empty, the frame stays empty and balls that
 // hang from nothing are dropped. False when the board is lost (a ball in the
-// last row): the game it belongs to has ended.
+// last row), for the game it belongs to has ended, or when no ball is left,
+// for every shot at an empty field would stick as a foul.
 bool Game::RestoreBoard() {
   const std::string& text = root.vZolm;
   for (int i = 0; i < cCells; ++i) {
@@ -68,7 +66,7 @@ bool Game::RestoreBoard() {
     if (cell.COL > 0) ++root.CC[cell.COL - 1];
     ShowCell(i, false);
   }
-  return true;
+  return PresentColours() > 0;
 }
 
 }  // namespace zolm

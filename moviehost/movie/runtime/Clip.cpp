@@ -262,14 +262,16 @@ QColor TClip::PartColor(const std::string& part, QColor fallback) const {
 }
 
 void TClip::SetText(std::string text) {
-  FCaret = static_cast<int>(QString::fromStdString(text).size());
+  const int end = static_cast<int>(QString::fromStdString(text).size());
+  Select(end, end);
   if (text == FText) return;
   FText = std::move(text);
   MarkChanged(false);
 }
 
-void TClip::SetCaret(int caret) {
-  if (caret == FCaret) return;
+void TClip::Select(int anchor, int caret) {
+  if (anchor == FAnchor && caret == FCaret) return;
+  FAnchor = anchor;
   FCaret = caret;
   MarkChanged(false);
 }

@@ -93,9 +93,13 @@ class TClip : public std::enable_shared_from_this<TClip> {
   const std::string& Text() const { return FText; }
   void SetText(std::string text);
   int MaxChars = 0;  // typing stops at this many characters; 0: no limit
-  // Where typing goes in a text field, in UTF-16 units; SetText puts it at the end.
+  // Where typing goes in a text field, in UTF-16 units; SetText puts it at the
+  // end. The selection runs from the anchor to the caret; SetCaret and
+  // SetText leave none.
   int Caret() const { return FCaret; }
-  void SetCaret(int caret);
+  int Anchor() const { return FAnchor; }
+  void SetCaret(int caret) { Select(caret, caret); }
+  void Select(int anchor, int caret);
   // Every key a text field gets while it has the focus, once it has edited
   // the text (a dialog takes Enter and Escape here).
   std::function<void(int key)> OnKey;
@@ -189,6 +193,7 @@ class TClip : public std::enable_shared_from_this<TClip> {
   std::map<std::string, QRgb> Colors;
   std::string FText;
   int FCaret = 0;
+  int FAnchor = 0;
   int FValue = 0;
   bool FOver = false;
   bool FPressed = false;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "TextEdit.h"
+
 namespace {
 
 // Every clip below (and with) the given one in stage order: a clip before the
@@ -195,7 +197,10 @@ void TStage::MouseDown(QPointF at) {
   RunActions([&] {
     FMouse = at;
     DeliverStageWide(at, &TClip::OnMouseDown);
-    if (const TClipRef field = FieldAt(at)) SetFocus(field);
+    if (const TClipRef field = FieldAt(at)) {
+      SetFocus(field);
+      if (field->Symbol().CaretAt) field->SetCaret(field->Symbol().CaretAt(*field, field->ToLocal(at)));
+    }
     if (const TClipRef button = ButtonAt(at); button && !button->FRemoved) {
       FPressedButton = button;
       button->SetPressed(true);
@@ -243,33 +248,15 @@ void TStage::SetFocus(const TClipRef& field) {
   if (field) field->MarkChanged(false);
 }
 
-void TStage::KeyDown(int key, const std::string& text) {
+void TStage::KeyDown(QKeyCombination key, const std::string& text) {
   const TClipRef field = FFocus.lock();
   if (!field || field->FRemoved) return;
   RunActions([&] {
-    QString typed = QString::fromStdString(field->Text());
-    int caret = std::clamp(field->Caret(), 0, static_cast<int>(typed.size()));
-    // The character before or after the caret, a surrogate pair taken whole.
-    const int before = caret >= 2 && typed[caret - 1].isLowSurrogate() ? 2 : 1;
-    const int after = caret + 1 < typed.size() && typed[caret].isHighSurrogate() ? 2 : 1;
-    switch (key) {
-      case Qt::Key_Backspace:
-        if (caret > 0) typed.remove(caret -= before, before);
-        break;
-      case Qt::Key_Delete:
-        if (caret < typed.size()) typed.remove(caret, after);
-        break;
-      case Qt::Key_Left: caret = std::max(caret - before, 0); break;
-      case Qt::Key_Right: caret = std::min(caret + after, static_cast<int>(typed.size())); break;
-      case Qt::Key_Home: caret = 0; break;
-      case Qt::Key_End: caret = static_cast<int>(typed.size()); break;
-      default:
-        for (const QChar c : QString::fromStdString(text))
-          if (c.isPrint() && (field->MaxChars <= 0 || typed.size() < field->MaxChars)) typed.insert(caret++, c);
-    }
-    field->SetText(typed.toStdString());
-    field->SetCaret(caret);
-    if (field->OnKey) field->OnKey(key);
+    const TTextEdit edited = EditText({QString::fromStdString(field->Text()), field->Anchor(), field->Caret()}, key,
+                                      QString::fromStdString(text), field->MaxChars);
+    field->SetText(edited.Text.toStdString());
+    field->Select(edited.Anchor, edited.Caret);
+    if (field->OnKey) field->OnKey(key.key());
   });
 }
 

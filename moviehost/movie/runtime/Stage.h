@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QPointF>
 #include <QRectF>
 #include <QRegion>
@@ -61,10 +62,11 @@ class TStage {
   void MouseMove(QPointF at);
   void MouseUp(QPointF at);
   QPointF Mouse() const { return FMouse; }
-  // Typing into the text field that has the focus: printable text goes in at
-  // the caret; Backspace and Delete take the character before or after it
-  // away; Left, Right, Home and End move it.
-  void KeyDown(int key, const std::string& text);
+  // A key pressed with its modifiers, and the text it types, for the text
+  // field that has the focus: edited as EditText edits. A press in a text
+  // field gives it the focus and puts its caret where its symbol's CaretAt
+  // says.
+  void KeyDown(QKeyCombination key, const std::string& text);
   void SetFocus(const TClipRef& field);
   TClipRef Focus() const { return FFocus.lock(); }
 

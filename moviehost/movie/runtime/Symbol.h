@@ -50,5 +50,8 @@ struct TSymbol {
   // The artwork's extent in the clip's own units: what a change of the clip
   // repaints and where a button or text field is hit.
   QRectF Bounds;
+  // For a text field: the caret that a press at a point in the clip's own
+  // units gives.
+  std::function<int(const TClip&, QPointF)> CaretAt = {};
   std::vector<TPlacement> Placements;
 };

@@ -77,7 +77,7 @@ class MovieFixture : public testing::Test {
     Movie->MouseUp(to);
   }
   void Type(const std::string& text) {
-    for (const char c : text) Movie->KeyDown(0, std::string(1, c));
+    for (const char c : text) Movie->KeyDown(Qt::Key_unknown, std::string(1, c));
   }
 
   // Ends the game as the state machine does: cleared doubles the score.

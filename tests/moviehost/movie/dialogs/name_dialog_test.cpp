@@ -35,7 +35,7 @@ TEST_F(NameDialog, WithoutKnownNamesTheFieldIsEmptyAndHasNoDropDown) {
 TEST_F(NameDialog, TheFieldIsEditedAtItsCaret) {
   Open(0);
   Type("Zed");
-  for (const int key : {Qt::Key_Left, Qt::Key_Left}) Movie->KeyDown(key, "");
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left}) Movie->KeyDown(key, "");
   Type("o");
   Movie->KeyDown(Qt::Key_Delete, "");
   EXPECT_EQ(Find("wen.tName")->Text(), "Zod");
@@ -51,6 +51,50 @@ TEST_F(NameDialog, TheFieldIsEditedAtItsCaret) {
   Movie->KeyDown(Qt::Key_Left, "");
   EXPECT_EQ(Find("wen.tName")->Text(), "AZo");
   EXPECT_EQ(Find("wen.tName")->Caret(), 0);
+}
+
+TEST_F(NameDialog, TheShownNameIsSelectedSoThatTypingReplacesIt) {
+  Movie->Names().NameAdd("Alice");
+  Open(0);
+  const TClipRef field = Find("wen.tName");
+  EXPECT_EQ(field->Anchor(), 0);
+  EXPECT_EQ(field->Caret(), 5);
+  Type("Zed");
+  EXPECT_EQ(field->Text(), "Zed");
+  // Ctrl+A selects all again, Backspace takes it away.
+  Movie->KeyDown(Qt::CTRL | Qt::Key_A, "\x01");
+  Movie->KeyDown(Qt::Key_Backspace, "");
+  Type("Loser");
+  EXPECT_EQ(field->Text(), "Loser");
+  Movie->KeyDown(Qt::Key_Left, "");
+  Movie->KeyDown(Qt::SHIFT | Qt::Key_Home, "");
+  Type("W");
+  EXPECT_EQ(field->Text(), "Wr");
+  // A click puts the caret between the characters nearest to it.
+  ClickOn("wen.tName", QPointF(3, 13));
+  Type("A");
+  EXPECT_EQ(field->Text(), "AWr");
+  ClickOn("wen.tName", QPointF(200, 13));
+  Type("e");
+  EXPECT_EQ(field->Text(), "AWre");
+}
+
+TEST_F(NameDialog, TheSelectionIsDrawnAsAHighlight) {
+  Movie->Names().NameAdd("Alice");
+  Open(0);
+  const auto highlighted = [&] {
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Movie->Paint(painter);
+    int count = 0;
+    const QRect text = Find("wen.tName")->WorldTransform().mapRect(QRectF(6, 6, 30, 14)).toAlignedRect();
+    for (int y = text.top(); y <= text.bottom(); ++y)
+      for (int x = text.left(); x <= text.right(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x3A5CC8;
+    return count;
+  };
+  EXPECT_GT(highlighted(), 100);
+  Movie->KeyDown(Qt::Key_End, "");
+  EXPECT_EQ(highlighted(), 0);
 }
 
 TEST_F(NameDialog, EnterIsOkAndEscapeIsCancel) {

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <functional>
-#include <set>
 
 #include "GameFixture.h"
 #include "SavedVariables.h"
@@ -186,26 +184,28 @@ TEST_F(RestoredBoardTest, ALostBoardMakesANewGame) {
   EXPECT_EQ(LowestRow(), 9);
 }
 
-TEST_F(RestoredBoardTest, AnEmptyBoardGivesBothBallsAnyColourAndTheGameGoesOn) {
-  std::set<std::pair<int, int>> pairs;
-  for (int n = 0; n < 40; ++n) {
-    root.vZolm = std::string(cCells, '0');
+// A board with no ball left once the damage is dropped would take every shot
+// as a foul: a new board starts instead, as for a board never saved.
+TEST_F(RestoredBoardTest, ABoardWithoutABallMakesANewGame) {
+  struct Case {
+    const char* why;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a cleared board", std::string(cCells, '0')},
+      {"only damaged characters", std::string(cCells, 'x')},
+      {"balls only in the frame", BoardText({{3, '1'}, {CellIndex(4, 0), '2'}, {CellIndex(4, 18), '3'}})},
+      {"balls that hang from nothing", BoardText({{CellIndex(5, 5), '2'}, {CellIndex(6, 5), '2'}})},
+      {"a short text of empty cells", "000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.why);
+    root.vZolm = k.text;
     root.vSC = 900;
     game.Start(false);
-    ASSERT_GE(root.vBNextCol, 1);
-    ASSERT_LE(root.vBNextCol, 6);
-    ASSERT_GE(root.vBCurCol, 1);
-    ASSERT_LE(root.vBCurCol, 6);
-    pairs.insert({root.vBCurCol, root.vBNextCol});
+    EXPECT_EQ(root.vSC, 0);
+    EXPECT_EQ(Balls(), 9 * 17);
+    EXPECT_EQ(LowestRow(), 9);
+    EXPECT_TRUE(root.vZolm.empty());
   }
-  EXPECT_GT(std::count_if(pairs.begin(), pairs.end(), [](auto p) { return p.first != p.second; }), 0);
-  EXPECT_EQ(root.vSC, 900);
-  game.MouseDown(300, 300);
-  EXPECT_EQ(root.vCC, cmBMCalc);
-  game.Act();
-  while (root.vCC == cmBM) game.Act();
-  EXPECT_EQ(root.vCC, cmBRemoveCalc);
-  RunStates();
-  EXPECT_EQ(root.vCC, cmNothing);  // a foul on a board of one ball: the game goes on
-  EXPECT_EQ(Balls(), 1);
 }

@@ -41,6 +41,7 @@ class StageTest : public testing::Test {
 
     TSymbol field = button;
     field.Kind = TSymbol::TKind::TextField;
+    field.CaretAt = [](const TClip&, QPointF at) { return static_cast<int>(at.x() + 10) / 5; };
     Stage.AddSymbol("field", field);
     Stage.SetRoot("root");
   }
@@ -233,6 +234,22 @@ TEST_F(StageTest, TheFocusedTextFieldTakesTyping) {
   EXPECT_EQ(field->Text(), "Zöl");
   field->RemoveMovieClip();
   EXPECT_EQ(Stage.Focus(), nullptr);
+}
+
+TEST_F(StageTest, APressInATextFieldPutsItsCaretThereAndKeysEditItsSelection) {
+  const TClipRef field = Stage.Root().AttachMovie("field", "name", 1);
+  field->SetPosition(100, 100);
+  field->SetText("abcd");
+  field->Select(0, 4);
+  Stage.MouseDown(QPointF(96, 100));  // 6 units into the field
+  EXPECT_EQ(field->Caret(), 1);
+  EXPECT_EQ(field->Anchor(), 1);
+  Stage.KeyDown(Qt::SHIFT | Qt::Key_End, "");
+  Stage.KeyDown(Qt::Key_X, "x");
+  EXPECT_EQ(field->Text(), "ax");
+  Stage.KeyDown(Qt::CTRL | Qt::Key_A, "\x01");
+  EXPECT_EQ(field->Anchor(), 0);
+  EXPECT_EQ(field->Caret(), 2);
 }
 
 TEST_F(StageTest, OnlyWhatChangedIsReported) {
