@@ -40,9 +40,10 @@ pid=$!
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
 
-# The window: the mapped top-level whose title begins so, with its geometry.
+# The window: the mapped top-level whose title begins so, with its geometry
+# (xwininfo prints a UTF-8 title only in a UTF-8 locale).
 window_geometry() {
-  xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
+  LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep "\"$title[^\"]*\": (\"" | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
 }
 geometry=""
 for _ in $(seq 600); do
