@@ -21,6 +21,16 @@ void TTimerFrameClock::Stop() {
   Timer.stop();
 }
 
+void TTimerFrameClock::Hasten() {
+  if (!Running) return;
+  const auto soonest = std::chrono::steady_clock::now() + Interval;
+  if (Due <= soonest) return;
+  // Back by whole frames: the next frame keeps the beat of those before it.
+  const auto ahead = Due - soonest;
+  Due -= (ahead + Interval - std::chrono::nanoseconds(1)) / Interval * Interval;
+  Aim();
+}
+
 void TTimerFrameClock::Fire() {
   const int ran = std::max(1, Tick(MostFramesPerTick));
   // A tick may have stopped or restarted the clock.

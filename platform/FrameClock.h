@@ -16,6 +16,10 @@ class TFrameClock {
   // first.
   virtual void Start(int framesPerSecond, TTick tick) = 0;
   virtual void Stop() = 0;
+  // Input came: the next frame is due at most one interval from now, so that
+  // it answers at once, however far the last tick ran ahead; a frame due
+  // sooner keeps its time.
+  virtual void Hasten() = 0;
 };
 
 // Ticks from a precise single-shot timer on the UI thread, aimed at each
@@ -28,6 +32,7 @@ class TTimerFrameClock : public TFrameClock {
   TTimerFrameClock();
   void Start(int framesPerSecond, TTick tick) override;
   void Stop() override;
+  void Hasten() override;
 
  private:
   void Fire();

@@ -34,6 +34,10 @@ class TMovie {
   // input, a variable or a label call: the player then stops its clock until
   // one of those comes, so a movie at rest costs nothing.
   virtual bool Idle() const { return false; }
+  // True while the movie only waits for the player: the frames to come then
+  // may run sooner than their time while they show nothing, and the player
+  // groups them to wake less often. Any other frame runs at its own time.
+  virtual bool WaitsForPlayer() const { return false; }
   // The pointer in stage units; it may lie outside the stage.
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;

@@ -75,6 +75,11 @@ void TShockwaveFlash::WakeUp() {
   StartClock();
 }
 
+void TShockwaveFlash::AnswerInput() {
+  WakeUp();
+  if (Playing) Clock->Hasten();
+}
+
 void TShockwaveFlash::StartClock() {
   Clock->Start(FMovie->FrameRate(), [this](int most) { return StepFrames(most); });
 }
@@ -111,25 +116,25 @@ void TShockwaveFlash::SetBounds(int left, int top, int width, int height) {
 
 void TShockwaveFlash::MouseDown(QPoint at) {
   if (!FMovie) return;
-  WakeUp();
+  AnswerInput();
   RunMovieActions([&] { FMovie->MouseDown(ToStage(at)); });
 }
 
 void TShockwaveFlash::MouseMove(QPoint at) {
   if (!FMovie) return;
-  WakeUp();
+  AnswerInput();
   RunMovieActions([&] { FMovie->MouseMove(ToStage(at)); });
 }
 
 void TShockwaveFlash::MouseUp(QPoint at) {
   if (!FMovie) return;
-  WakeUp();
+  AnswerInput();
   RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
 }
 
 void TShockwaveFlash::KeyDown(QKeyCombination key, const std::string& text) {
   if (!FMovie) return;
-  WakeUp();
+  AnswerInput();
   RunMovieActions([&] { FMovie->KeyDown(key, text); });
 }
 
@@ -148,8 +153,9 @@ int TShockwaveFlash::StepFrames(int most) {
   // A tick that comes while the movie or the host is still busy (a message box
   // of the host, say) is skipped: frames never nest.
   if (!FMovie || ActionDepth > 0 || Delivering) return 1;
-  // A frame that shows nothing new is followed at once by the next one, so
-  // that a movie holding its pictures wakes the player only when one changes.
+  // While the movie waits for the player, a frame that shows nothing new is
+  // followed at once by the next one, so that a waiting movie wakes the
+  // player only when a picture changes. Every other frame keeps its time.
   int ran = 0;
   bool shown = false;
   while (ran < most && !shown) {
@@ -159,7 +165,7 @@ int TShockwaveFlash::StepFrames(int most) {
       Clock->Stop();
       Asleep = true;
     }
-    if (!Playing || Asleep) break;
+    if (!Playing || Asleep || !FMovie->WaitsForPlayer()) break;
   }
   return ran;
 }

@@ -79,8 +79,8 @@ class TShockwaveFlash : public QWidget {
   // once, what input changed with the next paint of the event loop.
   enum class TShow { Now, Later };
 
-  // Runs one frame, and more while they show nothing new, up to most; says
-  // how many it ran.
+  // Runs one frame, and more while the movie waits for the player and they
+  // show nothing new, up to most; says how many it ran.
   int StepFrames(int most);
   // True when the actions changed something on screen or asked the host for
   // something.
@@ -88,6 +88,7 @@ class TShockwaveFlash : public QWidget {
   void DeliverRequests();
   bool RepaintChanged(TShow show);
   void WakeUp();
+  void AnswerInput();
   void StartClock();
   QTransform StageTransform() const;
 

@@ -143,6 +143,13 @@ bool TZolmMovie::Idle() const {
          !FStage.AnyClipPlaying();
 }
 
+// The state machine waits for a shot, held neither by a pause nor by a ball's
+// animation: nothing the player sees is counted in frames.
+bool TZolmMovie::WaitsForPlayer() const {
+  const zolm::Root& root = FGame.root;
+  return root.vCC == zolm::cmNothing && root.vMPS == 0 && root.vPause == 0;
+}
+
 void TZolmMovie::MouseDown(QPointF at) { FStage.MouseDown(at); }
 
 void TZolmMovie::MouseMove(QPointF at) { FStage.MouseMove(at); }

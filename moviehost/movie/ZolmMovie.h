@@ -31,6 +31,7 @@ class TZolmMovie : public TMovie, public zolm::GameStage {
   void Paint(QPainter& painter) override;
   QRegion TakeChangedRegion() override;
   bool Idle() const override;
+  bool WaitsForPlayer() const override;
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;

@@ -34,6 +34,7 @@ class ScriptedMovie : public TMovie {
   std::set<int> QuietFrames;  // frames that change nothing on screen
   std::vector<QRectF> PaintedAreas;  // the stage area of each paint
   bool IdleNow = false;
+  bool WaitingNow = false;  // waits for the player
 
   int Frame = 0;
   bool InActions = false;
@@ -47,6 +48,7 @@ class ScriptedMovie : public TMovie {
   void Paint(QPainter& painter) override;
   QRegion TakeChangedRegion() override;
   bool Idle() const override { return IdleNow; }
+  bool WaitsForPlayer() const override { return WaitingNow; }
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;

@@ -72,22 +72,35 @@ TEST_F(PlayerTest, AnIdleMovieStopsTheClockUntilInputVariablesOrALabelCallCome) 
   EXPECT_FALSE(Clock->Running);
 }
 
-// A movie that holds its pictures wakes the player only when one changes: a
+// A movie waiting for the player wakes it only when a picture changes: a
 // frame that shows nothing new runs the next at once, within the clock's
-// limit, so the frames keep their count and the ticks are fewer.
-TEST_F(PlayerTest, FramesThatShowNothingNewRunWithTheNextInOneTick) {
+// limit, so the frames keep their count and the ticks are fewer. Any other
+// frame runs in a tick of its own, at its time.
+TEST_F(PlayerTest, FramesThatShowNothingNewRunWithTheNextInOneTickOnlyWhileTheMovieWaits) {
   constexpr int Most = TTimerFrameClock::MostFramesPerTick;
-  // Frames 2 and 3 are quiet, then a quiet run one longer than a tick takes.
-  Movie->QuietFrames = {2, 3};
-  for (int frame = 5; frame <= 5 + Most; ++frame) Movie->QuietFrames.insert(frame);
-  const int frames = 7 + Most;
-  Player->Play();
-  Clock->Step(frames);
-  EXPECT_EQ(Movie->Frame, frames);
-  EXPECT_EQ(Clock->Ticks, (std::vector<int>{1, 3, Most, 2, 1}));
+  struct Case {
+    bool Waiting;
+    std::vector<int> Ticks;
+  };
+  for (const Case& k : {Case{true, {1, 3, Most, 2, 1}}, Case{false, std::vector<int>(7 + Most, 1)}}) {
+    SCOPED_TRACE(k.Waiting);
+    Player->StopPlay();
+    Clock->Ticks.clear();
+    Movie->Frame = 0;
+    Movie->WaitingNow = k.Waiting;
+    // Frames 2 and 3 are quiet, then a quiet run one longer than a tick takes.
+    Movie->QuietFrames = {2, 3};
+    for (int frame = 5; frame <= 5 + Most; ++frame) Movie->QuietFrames.insert(frame);
+    const int frames = 7 + Most;
+    Player->Play();
+    Clock->Step(frames);
+    EXPECT_EQ(Movie->Frame, frames);
+    EXPECT_EQ(Clock->Ticks, k.Ticks);
+  }
 }
 
 TEST_F(PlayerTest, AQuietFrameThatAsksTheHostOrGoesIdleEndsItsTick) {
+  Movie->WaitingNow = true;
   Movie->QuietFrames = {1, 2, 3, 4, 5, 6};
   Movie->Frames[2] = {{"104"}};
   Player->Play();
@@ -99,6 +112,24 @@ TEST_F(PlayerTest, AQuietFrameThatAsksTheHostOrGoesIdleEndsItsTick) {
   Clock->Step(2);
   EXPECT_EQ(Movie->Frame, 5);
   EXPECT_FALSE(Clock->Running);
+}
+
+// Frames grouped ahead of their time do not delay the answer to input: the
+// next frame is due within one interval.
+TEST_F(PlayerTest, InputDuringAGroupedWaitIsAnsweredByTheNextFrame) {
+  constexpr int Most = TTimerFrameClock::MostFramesPerTick;
+  const std::vector<std::function<void()>> inputs = {
+      [&] { Player->MouseMove(QPoint(5, 5)); }, [&] { Player->MouseDown(QPoint(5, 5)); },
+      [&] { Player->MouseUp(QPoint(5, 5)); }, [&] { Player->KeyDown(Qt::Key_A, "a"); }};
+  Movie->WaitingNow = true;
+  for (int frame = 1; frame <= 10 * Most; ++frame) Movie->QuietFrames.insert(frame);
+  Player->Play();
+  for (const auto& input : inputs) {
+    ASSERT_EQ(Clock->TickOnce(), Most);
+    ASSERT_EQ(Clock->Due - Clock->Now, Most * Clock->Interval);
+    input();
+    EXPECT_EQ(Clock->Due - Clock->Now, Clock->Interval);
+  }
 }
 
 TEST_F(PlayerTest, CommandsWaitUntilTheFrameHasFinished) {
