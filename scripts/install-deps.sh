@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xvfb xauth x11-utils imagemagick xdotool
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
