@@ -10,8 +10,7 @@
 
 #include "AudioDevice.h"
 #include "Clock.h"
-#include "Sound.h"
-#include "SoundEffect.h"
+#include "support/GameSounds.h"
 #include "support/MonitorRecording.h"
 #include "support/PulseServer.h"
 #include "support/WaveFile.h"
@@ -20,22 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr unsigned Async = platform::SND_FILENAME | platform::SND_NODEFAULT | platform::SND_ASYNC;
 constexpr std::uint32_t RestDelay = 30000;
-
-struct GameSound {
-  const char* Name;
-  std::string File;
-  void (*Play)(const std::string& file);
-};
-
-void PlayZolmEffect(const std::string& file) { platform::TSoundEffect(file).Start(); }
-void PlayDroplaSound(const std::string& file) { platform::PlaySound(file.c_str(), Async); }
-
-const GameSound Sounds[] = {
-    {"ZolmShot", QUORVANA_BUILD_DIR "/moviehost/sounds/start.wav", PlayZolmEffect},
-    {"DroplaMove", QUORVANA_BUILD_DIR "/app/WAV/move.wav", PlayDroplaSound},
-};
 
 bool DeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
@@ -88,7 +72,7 @@ std::unique_ptr<PulseServer> PulseRoundTrip::Server;
 
 TEST_P(PulseRoundTrip, TheMonitorHoldsTheSoundWithTheDeviceOpenAndAfterARest) {
   ASSERT_TRUE(platform::OpenAudioDevice()) << SDL_GetError();
-  MonitorRecording recording(*Server);
+  MonitorRecording recording(Server->Address());
   ASSERT_TRUE(recording.Live()) << "parec records nothing from the monitor";
   ExpectHeard(recording);
   Now += RestDelay;
@@ -98,7 +82,7 @@ TEST_P(PulseRoundTrip, TheMonitorHoldsTheSoundWithTheDeviceOpenAndAfterARest) {
   EXPECT_TRUE(DeviceOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, PulseRoundTrip, testing::ValuesIn(Sounds),
+INSTANTIATE_TEST_SUITE_P(Sounds, PulseRoundTrip, testing::ValuesIn(GameSounds(QUORVANA_BUILD_DIR)),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

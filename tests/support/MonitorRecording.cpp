@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-MonitorRecording::MonitorRecording(const PulseServer& server) {
+MonitorRecording::MonitorRecording(const QString& serverAddress) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("PULSE_SERVER", server.Address());
+  env.insert("PULSE_SERVER", serverAddress);
   Parec.setProcessEnvironment(env);
   Parec.start("parec", {"-d", QString(PulseServer::Sink) + ".monitor", "--raw", "--format=s16le",
                         QString("--rate=%1").arg(PulseServer::Rate), "--channels=2", "--latency-msec=5"});

@@ -15,7 +15,8 @@ class MonitorRecording {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit MonitorRecording(const PulseServer& server);
+  // From the server at this address (PULSE_SERVER), whose sink is PulseServer::Sink.
+  explicit MonitorRecording(const QString& serverAddress);
   ~MonitorRecording();
   MonitorRecording(const MonitorRecording&) = delete;
   MonitorRecording& operator=(const MonitorRecording&) = delete;

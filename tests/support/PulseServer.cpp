@@ -1,5 +1,6 @@
 #include "PulseServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -49,7 +50,8 @@ PulseServer::PulseServer() {
                          QString("--load=module-null-sink sink_name=%1 rate=%2").arg(Sink).arg(Rate),
                          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/native"});
   QByteArray log;
-  while (Daemon.waitForReadyRead(StartTimeout)) {
+  const QDeadlineTimer deadline(StartTimeout);
+  while (Daemon.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
     log += Daemon.readAll();
     if (log.contains("Daemon startup complete.")) return;
   }
