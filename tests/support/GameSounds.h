@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct GameSound {
   std::string File;
   void (*Play)(const std::string& file);
 };
+
+// Names the sound in a failed test's parameters.
+inline void PrintTo(const GameSound& sound, std::ostream* out) { *out << sound.Name; }
 
 inline std::vector<GameSound> GameSounds(const std::string& buildDir) {
   return {

@@ -42,23 +42,30 @@ PulseServer::PulseServer() {
   // No session bus to find or to start.
   env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir + "/no-bus");
   Daemon.setProcessEnvironment(env);
+  // Its log goes to a file: a pipe that nobody reads once it runs would fill
+  // and stop the daemon in the middle of a write.
+  const QString logPath = dir + "/daemon.log";
   Daemon.setProcessChannelMode(QProcess::MergedChannels);
+  Daemon.setStandardOutputFile(logPath);
   // As root the daemon warns that it is meant for a user but runs with --system=no.
   Daemon.start(program, {"--daemonize=no", "--system=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
                          "--no-cpu-limit", "--high-priority=no", "--realtime=no", "--disable-shm=yes",
                          "--log-target=stderr", "--log-level=info",
                          QString("--load=module-null-sink sink_name=%1 rate=%2").arg(Sink).arg(Rate),
                          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/native"});
-  QByteArray log;
-  const QDeadlineTimer deadline(StartTimeout);
-  while (Daemon.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-    log += Daemon.readAll();
-    if (log.contains("Daemon startup complete.")) return;
+  if (!Daemon.waitForStarted()) {
+    Why = "pulseaudio did not start: " + Daemon.errorString().toStdString();
+    return;
   }
-  log += Daemon.readAll();
-  Why = "pulseaudio did not start: " + (Daemon.error() == QProcess::FailedToStart
-                                            ? Daemon.errorString().toStdString()
-                                            : log.trimmed().right(2000).toStdString());
+  const auto log = [&logPath] {
+    QFile file(logPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  // Waiting for its end a little at a time sees both a start and a failure.
+  const QDeadlineTimer deadline(StartTimeout);
+  while (!Daemon.waitForFinished(10) && !deadline.hasExpired())
+    if (log().contains("Daemon startup complete.")) return;
+  Why = "pulseaudio did not start: " + log().trimmed().right(2000).toStdString();
   Daemon.kill();
   Daemon.waitForFinished();
 }
