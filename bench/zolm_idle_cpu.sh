@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Zolm's CPU while it waits for a shot, with the idle sparkle on and off, under
-# Xvfb at 1024 x 768: over 20 s from 7 s after a shot (the mixer's device
-# still open) and over 30 s from 35 s after it (the device rested), with the
-# X server's CPU beside it and the load average of the machine.
+# Xvfb at 1024 x 768, with the X server's CPU beside it and the load average
+# of the machine: over 20 s from 7 s after a shot, while the mixer's device is
+# still open, and over 30 s from 35 s after it, once the device has rested
+# (30 s after the last sound).
 # Usage: bash bench/zolm_idle_cpu.sh BUILD_FOLDER (a Release build);
 # ZOLM_BENCH_DISPLAY picks the first display number to try (default 99).
 set -euo pipefail
@@ -15,17 +16,17 @@ ticks=$(getconf CLK_TCK)
 xserver=$(tr -d ' ' < "/tmp/.X${DISPLAY#:}-lock")
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# span PID SPARKLE SECONDS WHAT: Zolm's and the X server's CPU over the next SECONDS
+# span SPARKLE PID SECONDS SIZE WHAT: the CPU of Zolm and of the X server over the next SECONDS
 span() {
-  local zolm_before x_before zolm_after x_after
-  zolm_before=$(cpu_ticks "$1") x_before=$(cpu_ticks "$xserver")
+  local zolm_before x_before zolm_after x_after audio=no
+  zolm_before=$(cpu_ticks "$2") x_before=$(cpu_ticks "$xserver")
   sleep "$3"
-  zolm_after=$(cpu_ticks "$1") x_after=$(cpu_ticks "$xserver")
-  awk -v zolm=$((zolm_after - zolm_before)) -v x=$((x_after - x_before)) -v ticks="$ticks" -v sparkle="$2" \
-    -v seconds="$3" -v what="$4" -v size="${width}x$height" -v load="$(cut -d ' ' -f 1-3 /proc/loadavg)" \
-    'BEGIN { printf "Zolm waiting for a shot at %s, sparkle %s, %s: %.2f %% of a core over %d s (X server %.2f %%), load %s\n",
-             size, sparkle == "true" ? "on" : "off", what, zolm / ticks / seconds * 100, seconds,
-             x / ticks / seconds * 100, load }'
+  zolm_after=$(cpu_ticks "$2") x_after=$(cpu_ticks "$xserver")
+  grep -qs '^SDLAudio' /proc/"$2"/task/*/comm && audio=yes
+  awk -v zolm=$((zolm_after - zolm_before)) -v x=$((x_after - x_before)) -v ticks="$ticks" -v sparkle="$1" \
+    -v seconds="$3" -v size="$4" -v what="$5" -v audio="$audio" -v load="$(cut -d ' ' -f 1-3 /proc/loadavg)" \
+    'BEGIN { printf "Zolm waiting for a shot at %s, sparkle %s, %s: %.2f %% of a core over %d s (X server %.2f %%; audio thread %s), load %s\n",
+             size, sparkle == "true" ? "on" : "off", what, zolm / ticks / seconds * 100, seconds, x / ticks / seconds * 100, audio, load }'
 }
 
 # measure SPARKLE (true or false)
@@ -43,13 +44,12 @@ measure() {
   window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
-  # A shot into the field plays its sounds; then the game waits again, and
-  # after a long enough silence the mixer's device rests.
+  # A shot into the field plays its sounds; then the game waits again.
   xdotool mousemove --window "$window" $((width * 300 / 800)) $((height * 250 / 600)) click 1
   sleep 7
-  span "$pid" "$1" 20 "device open"
+  span "$1" "$pid" 20 "${width}x$height" "device open"
   sleep 8
-  span "$pid" "$1" 30 "device rested"
+  span "$1" "$pid" 30 "${width}x$height" "device rested"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$folder"

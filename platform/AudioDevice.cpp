@@ -8,18 +8,22 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <cstdint>
 #include <map>
 #include <mutex>
+
+#include "Clock.h"
 
 namespace platform {
 namespace {
 
 constexpr int ChannelCount = 16;
 constexpr int EffectGroup = 1;
-// The device rests this long after the last sound started, or as soon after
-// it as no channel plays any more, checked this often.
-constexpr int RestDelay = 3000;
-constexpr int RestRecheck = 1000;
+// The device rests once nothing has been heard for this long, by the tick
+// count: long enough that a player who is playing never waits for it to
+// reopen. While a channel plays, the check comes back this often.
+constexpr std::uint32_t RestDelay = 30000;
+constexpr std::uint32_t RestRecheck = 1000;
 
 enum class DeviceState { Untried, Open, Resting, Missing };
 
@@ -28,8 +32,8 @@ struct Device {
   std::mutex Mutex;
   DeviceState State = DeviceState::Untried;
   bool HeldByMusic = false;
-  // Counts the opens, so that a rest decided before a sound opened the device again is dropped.
-  unsigned Opens = 0;
+  // The tick count when a sound last started or a channel was last seen playing.
+  std::uint32_t LastHeard = 0;
   // A chunk must outlive every channel that may still play it, so chunks are
   // only freed while the device rests; a reopened device converts them afresh.
   std::map<std::string, Mix_Chunk*> Chunks;
@@ -49,7 +53,7 @@ bool StartMixer() {
 }
 
 bool OpenLocked(Device& device) {
-  ++device.Opens;
+  device.LastHeard = GetTickCount();
   switch (device.State) {
     case DeviceState::Open:
       return true;
@@ -86,9 +90,18 @@ class OpenDevice {
 // Whether the device may rest once no channel plays.
 bool MayRest(const Device& device) { return device.State == DeviceState::Open && !device.HeldByMusic; }
 
+// Only while the device is open: milliseconds until it has been silent for
+// the rest delay, 0 once it has.
+std::uint32_t SilenceLeft(Device& device) {
+  const std::uint32_t now = GetTickCount();
+  if (Mix_Playing(-1) != 0) device.LastHeard = now;
+  const std::uint32_t silent = now - device.LastHeard;
+  return silent >= RestDelay ? 0 : RestDelay - silent;
+}
+
 bool RestLocked(Device& device) {
   if (device.State == DeviceState::Resting) return true;
-  if (!MayRest(device) || Mix_Playing(-1) != 0) return false;
+  if (!MayRest(device) || SilenceLeft(device) != 0) return false;
   Mix_CloseAudio();
   for (const auto& [file, chunk] : device.Chunks) Mix_FreeChunk(chunk);
   device.Chunks.clear();
@@ -99,7 +112,7 @@ bool RestLocked(Device& device) {
 void CheckRest();
 
 // Only on the application's thread: a timer belongs to the thread that starts it.
-void ScheduleRest(int delay) {
+void ScheduleRest(std::uint32_t delay) {
   QCoreApplication* const app = QCoreApplication::instance();
   if (app == nullptr || QThread::currentThread() != app->thread()) return;
   static QPointer<QTimer> timer;
@@ -108,24 +121,25 @@ void ScheduleRest(int delay) {
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, &CheckRest);
   }
-  timer->start(delay);
+  timer->start(static_cast<int>(delay));
 }
 
 // Closing waits for SDL's audio thread to finish its round, tens of
 // milliseconds that the application's thread would stall, so a pool thread
-// closes, unless a sound has opened the device again in the meantime.
+// closes, unless a sound has been heard again in the meantime.
 void CheckRest() {
   Device& device = TheDevice();
   const std::lock_guard lock(device.Mutex);
   if (!MayRest(device)) return;
-  if (Mix_Playing(-1) != 0) {
-    ScheduleRest(RestRecheck);
+  if (const std::uint32_t left = SilenceLeft(device)) {
+    // A full delay left means a channel plays right now: it is looked at again soon.
+    ScheduleRest(left == RestDelay ? RestRecheck : left);
     return;
   }
-  QThreadPool::globalInstance()->start([opens = device.Opens] {
+  QThreadPool::globalInstance()->start([] {
     Device& device = TheDevice();
     const std::lock_guard lock(device.Mutex);
-    if (device.Opens == opens) RestLocked(device);
+    RestLocked(device);
   });
 }
 

@@ -6,17 +6,19 @@ namespace platform {
 
 // Opens the one mixer device that the sounds and the music share. It rests
 // (closes, so that no audio thread wakes while the games wait) once nothing
-// has played for a while, and opens again at the next sound. False when there
-// is no audio device: a device that failed at the first try is never retried.
+// has been heard for 30 s, and opens again at the next sound. False when there
+// is no audio device: a device that failed at the first try is never retried,
+// one that fails to reopen after a rest is tried again by the next sound.
 bool OpenAudioDevice();
 
 // Opens the device for the music worker, which may be inside the mixer at any
 // time from then on: the device then stays open until the process ends.
 bool OpenAudioDeviceForMusic();
 
-// Closes the device, freeing the loaded sounds, when no channel plays and no
-// music has opened it. True when the device rests afterwards. The sounds have
-// it done on a thread of the pool some seconds after the last one started.
+// Closes the device, freeing the loaded sounds, when nothing has been heard
+// for 30 s of the tick count (GetTickCount), no channel plays and no music has
+// opened it. True when the device rests afterwards. The sounds have it done on
+// a thread of the pool once that time has passed.
 bool RestAudioDeviceIfSilent();
 
 // What the wave sounds need of the mixer. Channel 0 is the one voice of

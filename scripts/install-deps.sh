@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xvfb xauth x11-utils imagemagick xdotool
   weston qt6-wayland
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
