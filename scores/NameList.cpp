@@ -1,6 +1,6 @@
 #include "NameList.h"
 
-#include <algorithm>
+#include <string>
 
 #include "CodePage.h"
 
@@ -25,11 +25,14 @@ QString TrimControl(const QString& text) {
   return TrimEnd(text.mid(start));
 }
 
-bool RecordKeepsWhole(const QString& name) {
-  const auto characters = name.toUcs4();
-  return characters.size() <= MaxNameLength &&
-         std::ranges::all_of(characters, [](char32_t u) { return InCodePage(u); });
+QString KeptName(const QString& name) {
+  std::u32string kept;
+  for (const char32_t u : name.toUcs4())
+    if (InCodePage(u) && std::ssize(kept) < MaxNameLength) kept.push_back(u);
+  return QString::fromUcs4(kept.data(), std::ssize(kept));
 }
+
+bool RecordKeepsWhole(const QString& name) { return KeptName(name) == name; }
 
 QStringList OfferedNames(const QStringList& keys) {
   // From the last key to the first, each new name going on top: of two

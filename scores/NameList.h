@@ -19,8 +19,10 @@ QString TrimEnd(const QString& text);
 // Without the characters of code 32 or lower at both ends.
 QString TrimControl(const QString& text);
 
-// Whether a score record keeps the name as it stands: at most MaxNameLength
-// characters, each one of the record's code page.
+// The name as a score record keeps it whole: its characters of the record's
+// code page, at most MaxNameLength of them.
+QString KeptName(const QString& name);
+// Whether a score record keeps the name as it stands.
 bool RecordKeepsWhole(const QString& name);
 
 // The names to offer, from the section's keys in file order: each without

@@ -208,6 +208,16 @@ TEST_F(NameDialogTest, APastedNameTheScoreFileCannotKeepIsRefusedWhole) {
   }
 }
 
+TEST_F(NameDialogTest, ARememberedNameShowsAsTheScoreFileKeepsIt) {
+  Open("[Names]\nŁukasz Wiśniewski-Kowalczyk=\nAnn=\n");
+  EXPECT_EQ(Dialog->PlayerName(), "ukasz Winiewski-Kow");
+  EXPECT_EQ(Box()->itemText(0), QString::fromUtf8("Łukasz Wiśniewski-Kowalczyk")) << "the list keeps it as it was";
+  Pick(Box(), 1);
+  EXPECT_EQ(Dialog->PlayerName(), "Ann");
+  Pick(Box(), 0);
+  EXPECT_EQ(Dialog->PlayerName(), "ukasz Winiewski-Kow");
+}
+
 struct KeyCase {
   Qt::Key key;
   int result;
