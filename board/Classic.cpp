@@ -102,12 +102,6 @@ bool DroplaClassic::Inside(int column, int row) const {
   return column >= 0 && column < Columns && row >= 0 && row < Rows;
 }
 
-bool DroplaClassic::TopFilled() const {
-  for (int column = 0; column < Columns; ++column)
-    if (Cells[column][0] != 0) return true;
-  return false;
-}
-
 bool DroplaClassic::EndGameIfTopRowFilled() {
   if (!TopFilled()) return false;
   EndGame();

@@ -19,8 +19,6 @@ class DroplaClassic : public DroplaRoot {
   int ClearLines() override;
   int FloodFill(int column, int row, int mark) override;
   bool HoldsFullLine() override;
-  // Any cell of row 0.
-  bool TopFilled() const override;
 
  private:
   bool RowFull(int row) const;

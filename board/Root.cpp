@@ -63,7 +63,11 @@ int DroplaRoot::Rotate(int) { return 0; }
 int DroplaRoot::ClearLines() { return 0; }
 int DroplaRoot::FloodFill(int, int, int) { return 0; }
 bool DroplaRoot::HoldsFullLine() { return false; }
-bool DroplaRoot::TopFilled() const { return false; }
+bool DroplaRoot::TopFilled() const {
+  for (int column = 0; column < Columns; ++column)
+    if (Cells[column][0] != 0) return true;
+  return false;
+}
 
 int DroplaRoot::RandomKind(int n, int dflt, int avoid) {
   // No kinds to choose from: the favoured one is the only sensible answer

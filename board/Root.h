@@ -85,7 +85,8 @@ class DroplaRoot {
   virtual int ClearLines();
   virtual int FloodFill(int column, int row, int mark);
   // What a game in play never holds: a full line (each landing clears them),
-  // and a filled cell where the game-over test looks (that ends the game).
+  // and a filled cell where the game-over test looks (that ends the game);
+  // that test looks at every cell of row 0 unless a geometry says otherwise.
   virtual bool HoldsFullLine();
   virtual bool TopFilled() const;
 

@@ -348,12 +348,6 @@ bool DroplaTriangle::Filled(int column, int row) const {
 }
 
 // Ends the game when a cell of the top row is filled.
-bool DroplaTriangle::TopFilled() const {
-  for (int column = 0; column < Columns; ++column)
-    if (Cells[column][0] != 0) return true;
-  return false;
-}
-
 bool DroplaTriangle::EndGameIfTopFilled() {
   if (!TopFilled()) return false;
   EndGame();

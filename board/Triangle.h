@@ -39,8 +39,6 @@ class DroplaTriangle : public DroplaRoot {
   int ClearLines() override;
   int FloodFill(int column, int row, int mark) override;
   bool HoldsFullLine() override;
-  // Any cell of row 0.
-  bool TopFilled() const override;
 
   // One step along a band; false (cell and direction unchanged) when the step
   // would leave the board.
