@@ -16,15 +16,7 @@ printf '[StartUp]\nDoNotShow=1\n[Common]\nGameType=0\nSoundOn=0\nMusicOn=0\n[Gam
 
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
 
-# The id of the mapped top-level window of the program's class (Qt names the
-# instance after the program file), or nothing. By class, as a title may hold
-# text that xwininfo prints only in a UTF-8 locale.
-mapped_window() {
-  local id
-  for id in $(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ": (\"$1\" \"" | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && { echo "$id"; return; }
-  done
-}
+. "$(dirname "$0")/../tests/support/x11_windows.sh"
 
 # measure NAME PROGRAM
 measure() {

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl1-mesa-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation xvfb xauth x11-utils imagemagick xdotool
+  fonts-dejavu-core fonts-liberation xvfb xauth x11-utils imagemagick xdotool openbox
   weston qt6-wayland
   pulseaudio pulseaudio-utils
 )

@@ -17,12 +17,11 @@ printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla
 QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy "$run/Dropla" &
 pid=$!
 
-# The main window: the top-level of Dropla's class, with its geometry; by
-# class, as a title may hold text that xwininfo prints only in a UTF-8 locale.
+# The main window: the mapped top-level of Dropla's class, with its geometry.
+. "$(dirname "$0")/../support/x11_windows.sh"
 geometry=""
 for _ in $(seq 200); do
-  geometry=$(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ': ("Dropla" "' |
-    grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true)
+  geometry=$(mapped_window_geometry Dropla)
   [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
   kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
   sleep 0.1

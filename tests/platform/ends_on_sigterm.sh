@@ -38,14 +38,11 @@ pid=$!
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
 
-# The window: the top-level of the program's class (Qt names the instance after
-# the program file), with its geometry. Found by class, not by title: Zolm's
-# title has a dash that xwininfo cannot print without a UTF-8 locale.
+# The mapped window of the program's class (Qt names the instance after the
+# program file).
+. "$(dirname "$0")/../support/x11_windows.sh"
 instance=$(basename "$program")
-window_geometry() {
-  LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F ": (\"$instance\" \"" |
-    grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1 || true
-}
+window_geometry() { mapped_window_geometry "$instance"; }
 geometry=""
 for _ in $(seq 600); do
   geometry=$(window_geometry)
