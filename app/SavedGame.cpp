@@ -2,13 +2,10 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <memory>
 
 #include "BoardSizes.h"
-#include "Classic.h"
 #include "GameState.h"
-#include "Hex.h"
-#include "Triangle.h"
+#include "GridLines.h"
 
 namespace {
 
@@ -41,24 +38,10 @@ std::int32_t GetInt(std::span<const std::uint8_t> in, std::size_t at) {
   return qFromLittleEndian<qint32>(in.data() + at);
 }
 
-// A board of the game's geometry that draws nothing, holding the game's grid.
-std::unique_ptr<DroplaRoot> GridBoard(const SavedGame& game) {
-  const SavedGameHeader& h = game.Header;
-  std::unique_ptr<DroplaRoot> board;
-  switch (GameState::ValidGameType(h.GameType) / 2) {
-    case 0:
-      board = std::make_unique<DroplaHex>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr);
-      break;
-    case 1:
-      board = std::make_unique<DroplaClassic>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr);
-      break;
-    default:
-      board = std::make_unique<DroplaTriangle>(nullptr, 0, 0, h.Columns, h.Rows, 4, nullptr, nullptr, nullptr,
-                                               nullptr, nullptr, nullptr);
-  }
-  for (int x = 0; x < h.Columns; ++x)
-    for (int y = 0; y < h.Rows; ++y) board->Cells[x][y] = game.Cells[x][y];
-  return board;
+grid::Geometry GeometryOf(std::int32_t gameType) {
+  constexpr grid::Geometry geometries[] = {grid::Geometry::Hexagon, grid::Geometry::Square,
+                                           grid::Geometry::Triangle};
+  return geometries[GameState::ValidGameType(gameType) / 2];
 }
 
 }  // namespace
@@ -170,7 +153,9 @@ std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes) {
   // in its top row (that ends it). Loaded, such a grid could have the next
   // landing clear lines again and again, refilled from the top row, each time
   // with its pauses, and the window would not answer for most of a minute.
-  const std::unique_ptr<DroplaRoot> grid = GridBoard(game);
-  if (grid->HoldsFullLine() || grid->TopFilled()) return std::nullopt;
+  const grid::Geometry geometry = GeometryOf(h.GameType);
+  if (grid::HoldsFullLine(geometry, game.Cells, h.Columns, h.Rows) ||
+      grid::TopFilled(geometry, game.Cells, h.Columns, h.Rows))
+    return std::nullopt;
   return game;
 }

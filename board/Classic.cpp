@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Clock.h"
+#include "GridLines.h"
 
 namespace {
 
@@ -102,12 +103,6 @@ bool DroplaClassic::Inside(int column, int row) const {
   return column >= 0 && column < Columns && row >= 0 && row < Rows;
 }
 
-bool DroplaClassic::EndGameIfTopRowFilled() {
-  if (!TopFilled()) return false;
-  EndGame();
-  return true;
-}
-
 int DroplaClassic::ShiftX(int dx) {
   try {
     if (Busy) return 0;
@@ -192,19 +187,6 @@ int DroplaClassic::Rotate(int steps) {
   }
 }
 
-bool DroplaClassic::RowFull(int row) const {
-  if (Columns <= 0) return false;  // a row of no cells is no line
-  for (int column = 0; column < Columns; ++column)
-    if (Cells[column][row] == 0) return false;
-  return true;
-}
-
-bool DroplaClassic::HoldsFullLine() {
-  for (int row = Rows - 1; row >= 1; --row)
-    if (RowFull(row)) return true;
-  return false;
-}
-
 // Groups not connected to the bottom row fall one row. True when one did.
 bool DroplaClassic::GravityStep() {
   for (int column = 0; column < Columns; ++column)
@@ -232,7 +214,7 @@ bool DroplaClassic::HighlightStep() {
   if (!DelGraphic) return false;
   bool highlighted = false;
   for (int row = Rows - 1; row >= 1; --row)
-    if (RowFull(row)) {
+    if (grid::RowFull(Cells, Columns, row)) {
       highlighted = true;
       HighlightLine(row);
     }
@@ -250,7 +232,7 @@ int DroplaClassic::RemovalStep() {
   for (int row = Rows - 1; row >= 1; --row)
     // After `row` removals the row holds copies of row 0 only: if that is full
     // too, removing again would never end.
-    for (int again = 0; again < row && RowFull(row); ++again) {
+    for (int again = 0; again < row && grid::RowFull(Cells, Columns, row); ++again) {
       for (int column = 0; column < Columns; ++column) Cells[column][row] = 0;
       ++removed;
       for (int k = row; k >= 1; --k)

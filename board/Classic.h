@@ -18,12 +18,9 @@ class DroplaClassic : public DroplaRoot {
   int Rotate(int steps) override;
   int ClearLines() override;
   int FloodFill(int column, int row, int mark) override;
-  bool HoldsFullLine() override;
 
  private:
-  bool RowFull(int row) const;
   bool Inside(int column, int row) const;
-  bool EndGameIfTopRowFilled();
   void Land();
   bool GravityStep();
   bool HighlightStep();

@@ -5,6 +5,7 @@
 
 #include "ClipScope.h"
 #include "Clock.h"
+#include "GridLines.h"
 
 int HexShiftToggle = 1;
 
@@ -50,24 +51,7 @@ constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
 // Lower right, below, lower left, upper left, above, upper right.
 constexpr Offset Neighbours[] = {{1, 1}, {0, 2}, {-1, 1}, {-1, -1}, {0, -2}, {1, -1}};
 
-// Remainder truncated toward zero: -1 counts as odd.
-bool Odd(int value) { return value % 2 != 0; }
-
-// Row offset of an odd column's cell within a zig-zag line: first family -1,
-// second family +1.
-constexpr int FirstFamily = -1;
-constexpr int SecondFamily = 1;
-
-int LineRow(int line, int x, int oddColumnRow) { return Odd(x) ? line + oddColumnRow : line; }
-
-// The two families of lines, in the order they are cleared: the first line of
-// each counted up from the bottom row, the lowest line it reaches, the family.
-struct LineFamily {
-  int firstFromBottom;
-  int lowestLine;
-  int oddColumnRow;
-};
-constexpr LineFamily Families[] = {{1, 2, FirstFamily}, {3, 0, SecondFamily}};
+using grid::Odd;
 
 }  // namespace
 
@@ -171,7 +155,7 @@ int DroplaHex::ShiftY(int dy) {
         return 0;
       }
     }
-    if (TopFilled()) {
+    if (grid::HexTopFilled(Cells, Columns, Rows)) {
       EndGame();
       return 0;
     }
@@ -182,17 +166,9 @@ int DroplaHex::ShiftY(int dy) {
   }
 }
 
-bool DroplaHex::TopFilled() const {
-  for (int x = 0; x < Columns; ++x) {
-    const int top = Odd(x) ? 1 : 0;
-    if (top < Rows && Cells[x][top] != 0) return true;
-  }
-  return false;
-}
-
 void DroplaHex::Land() {
   LandPiece();
-  if (TopFilled()) {
+  if (grid::HexTopFilled(Cells, Columns, Rows)) {
     EndGame();
     return;
   }
@@ -235,7 +211,7 @@ int DroplaHex::ClearLines() {
   int removed = 0;
   for (int pass = 0; pass < MaxPasses; ++pass) {
     bool changed = Gravity();
-    for (const LineFamily& family : Families)
+    for (const grid::HexFamily& family : grid::HexFamilies)
       changed |= ClearFamily(Rows - family.firstFromBottom, family.lowestLine, family.oddColumnRow, removed);
     if (!changed) break;
   }
@@ -269,30 +245,14 @@ bool DroplaHex::Gravity() {
   return true;
 }
 
-bool DroplaHex::HoldsFullLine() {
-  for (const LineFamily& family : Families)
-    for (int line = Rows - family.firstFromBottom; line >= family.lowestLine; line -= 2)
-      if (LineFull(line, family.oddColumnRow)) return true;
-  return false;
-}
-
-bool DroplaHex::LineFull(int line, int oddColumnRow) const {
-  // A line lies on existing cells only when its even-column row is even,
-  // which needs an odd number of rows.
-  if (Odd(line)) return false;
-  for (int x = 0; x < Columns; ++x)
-    if (Cells[x][LineRow(line, x, oddColumnRow)] == 0) return false;
-  return true;
-}
-
 // Empties the line and lets every cell above it drop one cell in its column.
 // A column's top cell keeps its content; row 2 of an even column takes row 0,
 // the same in both families.
 void DroplaHex::RemoveLine(int line, int oddColumnRow) {
-  for (int x = 0; x < Columns; ++x) Cells[x][LineRow(line, x, oddColumnRow)] = 0;
+  for (int x = 0; x < Columns; ++x) Cells[x][grid::HexLineRow(line, x, oddColumnRow)] = 0;
   for (int r = line; r >= 2; r -= 2)
     for (int x = 0; x < Columns; ++x) {
-      const int y = LineRow(r, x, oddColumnRow);
+      const int y = grid::HexLineRow(r, x, oddColumnRow);
       if (y >= 2) Cells[x][y] = Cells[x][y - 2];
     }
 }
@@ -303,7 +263,7 @@ bool DroplaHex::ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int
   bool highlighted = false;
   if (DelGraphic) {
     for (int line = firstLine; line >= lowestLine; line -= 2)
-      if (LineFull(line, oddColumnRow)) {
+      if (grid::HexLineFull(Cells, Columns, line, oddColumnRow)) {
         HighlightLine(line);
         HighlightLine(line + oddColumnRow);
         highlighted = true;
@@ -319,7 +279,7 @@ bool DroplaHex::ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int
   for (int line = firstLine; line >= lowestLine;) {
     // After line / 2 removals the line holds only copies of the kept top
     // cells: if those make it full, removing again would never end.
-    if (repeats < std::max(line / 2, 1) && LineFull(line, oddColumnRow)) {
+    if (repeats < std::max(line / 2, 1) && grid::HexLineFull(Cells, Columns, line, oddColumnRow)) {
       RemoveLine(line, oddColumnRow);
       ++removedHere;
       ++repeats;

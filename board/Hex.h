@@ -29,9 +29,6 @@ class DroplaHex : public DroplaRoot {
   int Rotate(int steps) override;
   int ClearLines() override;
   int FloodFill(int x, int y, int mark) override;
-  bool HoldsFullLine() override;
-  // The top cell of any column.
-  bool TopFilled() const override;
 
  private:
   // A corner of the cells' outlines: quarter cells across, half cells down.
@@ -39,7 +36,6 @@ class DroplaHex : public DroplaRoot {
   bool Blocked(long long x, long long y) const;
   void Land();
   bool ClearFamily(int firstLine, int lowestLine, int oddColumnRow, int& removed);
-  bool LineFull(int line, int oddColumnRow) const;
   void RemoveLine(int line, int oddColumnRow);
   bool Gravity();
 };

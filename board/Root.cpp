@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Clock.h"
+#include "GridLines.h"
 #include "KeyState.h"
 #include "Random.h"
 
@@ -62,12 +63,6 @@ int DroplaRoot::ShiftY(int) { return 0; }
 int DroplaRoot::Rotate(int) { return 0; }
 int DroplaRoot::ClearLines() { return 0; }
 int DroplaRoot::FloodFill(int, int, int) { return 0; }
-bool DroplaRoot::HoldsFullLine() { return false; }
-bool DroplaRoot::TopFilled() const {
-  for (int column = 0; column < Columns; ++column)
-    if (Cells[column][0] != 0) return true;
-  return false;
-}
 
 int DroplaRoot::RandomKind(int n, int dflt, int avoid) {
   // No kinds to choose from: the favoured one is the only sensible answer
@@ -130,6 +125,12 @@ void DroplaRoot::LandPiece() {
 void DroplaRoot::EndGame() {
   Busy = true;
   Notify(beGameOver, 0);
+}
+
+bool DroplaRoot::EndGameIfTopRowFilled() {
+  if (!grid::TopRowFilled(Cells, Columns)) return false;
+  EndGame();
+  return true;
 }
 
 void DroplaRoot::ReseedFromTickCount() { platform::RandomSeed(platform::GetTickCount() % SeedRange); }

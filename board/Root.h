@@ -84,11 +84,6 @@ class DroplaRoot {
   virtual int Rotate(int steps);
   virtual int ClearLines();
   virtual int FloodFill(int column, int row, int mark);
-  // What a game in play never holds: a full line (each landing clears them),
-  // and a filled cell where the game-over test looks (that ends the game);
-  // that test looks at every cell of row 0 unless a geometry says otherwise.
-  virtual bool HoldsFullLine();
-  virtual bool TopFilled() const;
 
   int RandomKind(int n, int dflt, int avoid);
   void ClearBoard();
@@ -113,6 +108,9 @@ class DroplaRoot {
   // top are dropped), then full lines removed and reported.
   void LandPiece();
   void EndGame();
+  // Ends the game when a cell of the top row is filled: the game-over test of
+  // the square and triangular boards.
+  bool EndGameIfTopRowFilled();
   // Seeds the shared generator from the tick count, as every random draw of
   // the boards begins.
   static void ReseedFromTickCount();

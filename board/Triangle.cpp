@@ -1,11 +1,11 @@
 #include "Triangle.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "ClipScope.h"
 #include "Clock.h"
+#include "GridLines.h"
 #include "LogError.h"
 #include "Random.h"
 
@@ -52,18 +52,7 @@ constexpr int Kicks[] = {0, 1, -1, 2, -2, 3, -3};
 // above more than Rows / 2 times, which this bound stays clear of.
 constexpr int MaxBandRemovals = 101;
 
-bool RightPointing(int column, int row) { return (column - row) % 2 == 0; }
-
-// The bands are cleared in two passes: first those whose lower row is the
-// bottom row, then those one row higher. Each pass starts at its lowest band.
-struct BandPass {
-  int first;
-  int direction;
-};
-std::array<BandPass, 2> BandPasses(int rows) {
-  const bool oddRows = rows % 2 != 0;
-  return {{{oddRows ? rows - 1 : rows - 2, oddRows ? -1 : 1}, {oddRows ? rows - 3 : rows - 2, oddRows ? 1 : -1}}};
-}
+using grid::RightPointing;
 
 int LargestSide(std::initializer_list<TPicture*> pictures, int (TPicture::*side)() const) {
   int largest = 0;
@@ -212,10 +201,10 @@ int DroplaTriangle::ShiftY(int dy) {
     }
     if (blocked) {
       LandPiece();
-      if (!EndGameIfTopFilled()) NewPiece(NextKind);
+      if (!EndGameIfTopRowFilled()) NewPiece(NextKind);
       return 0;
     }
-    if (EndGameIfTopFilled()) return 0;
+    if (EndGameIfTopRowFilled()) return 0;
     MovePiece(beMovedDown, dy, PieceX, PieceY + 2 * dy);
     return dy;
   } catch (...) {
@@ -258,10 +247,10 @@ int DroplaTriangle::Rotate(int steps) {
 int DroplaTriangle::ClearLines() {
   int removedLines = 0;
   try {
-    for (const BandPass& pass : BandPasses(Rows)) {
+    for (const grid::BandPass& pass : grid::BandPasses(Rows)) {
       bool highlighted = false;
       for (int row = pass.first; row >= 0; row -= 2) {
-        if (!BandFull(row, pass.direction)) continue;
+        if (!grid::BandFull(Cells, Columns, Rows, row, pass.direction)) continue;
         highlighted = true;
         HighlightLine(row);
         HighlightLine(row + pass.direction);
@@ -274,7 +263,7 @@ int DroplaTriangle::ClearLines() {
 
       bool removed = false;
       for (int row = pass.first, repeats = 0; row >= 0;) {
-        if (repeats < MaxBandRemovals && BandFull(row, pass.direction)) {
+        if (repeats < MaxBandRemovals && grid::BandFull(Cells, Columns, Rows, row, pass.direction)) {
           RemoveBand(row, pass.direction);
           ++removedLines;
           ++repeats;
@@ -314,22 +303,7 @@ int DroplaTriangle::FloodFill(int column, int row, int mark) {
 }
 
 bool DroplaTriangle::NextCellInLine(int& direction, TPoint& cell) {
-  const int entry = direction;
-  const int d = direction >= 0 ? 1 : -1;
-  direction = d;
-  TPoint next = cell;
-  if (RightPointing(cell.x, cell.y)) {
-    next.y += d;
-    direction = -d;
-  } else {
-    next.x += 1;
-  }
-  if (next.x < 0 || next.x >= Columns || next.y < 0 || next.y >= Rows) {
-    direction = entry;
-    return false;
-  }
-  cell = next;
-  return true;
+  return grid::NextCellInBand(Columns, Rows, direction, cell.x, cell.y);
 }
 
 bool DroplaTriangle::RotateCell(int& x, int& y) {
@@ -345,31 +319,6 @@ bool DroplaTriangle::RotateCell(int& x, int& y) {
 
 bool DroplaTriangle::Filled(int column, int row) const {
   return column >= 0 && column < Columns && row >= 0 && row < Rows && Cells[column][row] != 0;
-}
-
-// Ends the game when a cell of the top row is filled.
-bool DroplaTriangle::EndGameIfTopFilled() {
-  if (!TopFilled()) return false;
-  EndGame();
-  return true;
-}
-
-bool DroplaTriangle::HoldsFullLine() {
-  for (const BandPass& pass : BandPasses(Rows))
-    for (int row = pass.first; row >= 0; row -= 2)
-      if (BandFull(row, pass.direction)) return true;
-  return false;
-}
-
-bool DroplaTriangle::BandFull(int row, int direction) {
-  TPoint cell{0, row};
-  if (!Filled(cell.x, cell.y)) return false;
-  bool stepped = false;
-  while (NextCellInLine(direction, cell)) {
-    if (!Filled(cell.x, cell.y)) return false;
-    stepped = true;
-  }
-  return stepped;
 }
 
 // Empties every cell of the band; everything above falls one cell (two rows).

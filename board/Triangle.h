@@ -38,7 +38,6 @@ class DroplaTriangle : public DroplaRoot {
   int Rotate(int steps) override;
   int ClearLines() override;
   int FloodFill(int column, int row, int mark) override;
-  bool HoldsFullLine() override;
 
   // One step along a band; false (cell and direction unchanged) when the step
   // would leave the board.
@@ -50,8 +49,6 @@ class DroplaTriangle : public DroplaRoot {
   // A corner of the cells' outlines: column strips across, half rows down.
   TPoint LatticePoint(int strip, int halfRow);
   bool Filled(int column, int row) const;
-  bool EndGameIfTopFilled();
-  bool BandFull(int row, int direction);
   void RemoveBand(int row, int direction);
   int KindsInPlay() const;
 };

@@ -15,7 +15,7 @@ bool AddScore(int gameType, int score, bool tournament, std::string_view name,
   record.SetGameType(static_cast<std::int8_t>(gameType));
   record.SetStatus(tournament ? rsNotPublished : rsTraining);
   record.SetScore(score);
-  record.SetName(TrimControl(ToCodePage(name)));
+  record.SetName(KeptName(TrimControl(name)));
   record.SetDate(now);
   record.SetTail(ToCodePage(info));
   ScoreLists[gameType].push_back(record.Text());

@@ -27,8 +27,6 @@ std::optional<char> CodePageByte(char32_t u) {
 }
 }  // namespace
 
-bool InCodePage(char32_t u) { return CodePageByte(u).has_value(); }
-
 std::string ToCodePage(std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   std::string result;

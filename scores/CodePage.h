@@ -9,8 +9,6 @@
 // from Qt as UTF-8.
 namespace scores {
 
-// Whether a character has a Windows-1252 byte.
-bool InCodePage(char32_t u);
 // Characters without a Windows-1252 byte become '?'; malformed UTF-8 reads as U+FFFD, so '?'.
 std::string ToCodePage(std::string_view utf8);
 std::string FromCodePage(std::string_view codePage);

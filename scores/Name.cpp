@@ -81,11 +81,6 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   // changes the box's text too.
   connect(cbName->lineEdit(), &QLineEdit::textEdited, this, [this] { NamesChanged = true; });
   connect(cbName, &QComboBox::activated, this, [this] { NamesChanged = true; });
-  // A remembered name may hold what the score file cannot: the box shows the
-  // name as it will be saved, and the list keeps it as it was typed.
-  connect(cbName, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) cbName->setEditText(scores::KeptName(cbName->itemText(index)));
-  });
   connect(btYes, &QPushButton::clicked, this, &QDialog::accept);
   connect(btNo, &QPushButton::clicked, this, &QDialog::reject);
   for (QWidget* keyTaker : std::initializer_list<QWidget*>{cbName->lineEdit(), cbName, btYes, btNo})
@@ -106,7 +101,6 @@ void TfmName::FormShow() {
   const QStringList names = scores::OfferedNames(keys);
   cbName->addItems(names);
   if (!names.isEmpty()) cbName->setCurrentIndex(0);
-  cbName->setEditText(scores::KeptName(cbName->currentText()));
   if (scores::TrimControl(cbName->currentText()).isEmpty())
     cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
   setWindowTitle(QString::fromStdString(SharedTexts::ProductTitle));

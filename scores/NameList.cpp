@@ -1,8 +1,7 @@
 #include "NameList.h"
 
-#include <string>
-
 #include "CodePage.h"
+#include "ScoreRecord.h"
 
 namespace scores {
 namespace {
@@ -25,34 +24,31 @@ QString TrimControl(const QString& text) {
   return TrimEnd(text.mid(start));
 }
 
-QString KeptName(const QString& name) {
-  std::u32string kept;
-  for (const char32_t u : name.toUcs4())
-    if (InCodePage(u) && std::ssize(kept) < MaxNameLength) kept.push_back(u);
-  return QString::fromUcs4(kept.data(), std::ssize(kept));
+QString ShownName(const QString& name) {
+  return QString::fromStdString(FromCodePage(KeptName(name.toStdString())));
 }
 
-bool RecordKeepsWhole(const QString& name) { return KeptName(name) == name; }
+bool RecordKeepsWhole(const QString& name) { return ShownName(name) == name; }
 
 QStringList OfferedNames(const QStringList& keys) {
   // From the last key to the first, each new name going on top: of two
   // spellings of one name the later one is offered, at its place.
   QStringList names;
   for (auto key = keys.crbegin(); key != keys.crend(); ++key) {
-    const QString name = TrimEnd(*key);
+    const QString name = TrimEnd(ShownName(*key));
     if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) names.prepend(name);
   }
   return names.mid(0, MaxRememberedNames);
 }
 
 QString CleanName(const QString& name) {
-  QString clean = name.left(name.indexOf(u'='));
+  QString clean = ShownName(name.left(name.indexOf(u'=')));
   clean.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
   qsizetype start = 0;
   while (start < clean.size() &&
          (IsBlankOrControl(clean[start]) || clean[start] == u'[' || clean[start] == u';'))
     ++start;
-  return TrimEnd(clean.mid(start).left(MaxNameLength));
+  return TrimEnd(clean.mid(start));
 }
 
 QStringList NamesToWrite(const QString& current, const QStringList& offered) {

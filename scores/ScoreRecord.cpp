@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "CodePage.h"
+
 namespace scores {
 namespace {
 constexpr std::size_t StatusOffset = 0;
@@ -57,6 +59,12 @@ void ScoreRecord::SetTail(std::string_view info) { SetRecordTail(text_, info); }
 double RecordDate(const std::string& record) {
   const double date = ScoreRecord(record).StoredDate();
   return std::isfinite(date) ? date : 0.0;
+}
+
+std::string KeptName(std::string_view utf8) {
+  std::string kept = ToCodePage(utf8);
+  if (kept.size() > MaxNameLength) kept.resize(MaxNameLength);
+  return kept;
 }
 
 std::string_view TrimControl(std::string_view text) {

@@ -23,6 +23,8 @@ enum RecordStatus : std::int8_t {
 
 inline constexpr std::size_t RecordHeadSize = 32;
 inline constexpr std::size_t RecordNameSize = 20;
+// Byte 31 is always 0, so a name keeps 19 characters.
+inline constexpr std::size_t MaxNameLength = RecordNameSize - 1;
 // Longest info text a record keeps; it bounds the frames of the score file.
 inline constexpr std::size_t MaxInfoLength = 255;
 inline constexpr std::size_t MaxRecordSize = RecordHeadSize + MaxInfoLength;
@@ -69,6 +71,13 @@ void SetRecordName(std::string& record, std::string_view name);
 void SetRecordDate(std::string& record, double dateTime);
 // Cuts the record to its 32-byte head and appends at most MaxInfoLength bytes of info.
 void SetRecordTail(std::string& record, std::string_view info);
+
+// What a record keeps of a player's name given in UTF-8: its first
+// MaxNameLength characters, each as its Windows-1252 byte and '?' where the
+// code page has none, as the score file has always stored names. The name
+// dialog shows, offers and remembers names through it, so that the name the
+// player sees is the name that is saved.
+std::string KeptName(std::string_view utf8);
 
 // Removes the characters of code 32 or lower from both ends, as the class library's Trim.
 std::string_view TrimControl(std::string_view text);

@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BoardSizes.h"
 #include "DamagedSavedGames.h"
 #include "GameState.h"
+#include "Random.h"
 #include "SavedGame.h"
 #include "SavedGameSample.h"
 #include "SettingsFolder.h"
@@ -85,6 +87,69 @@ TEST(SavedGameTest, EveryGeometryRefusesWhatNoGameInPlayHolds) {
     for (int x = 0; x < game.Header.Columns; ++x)
       for (int y = 2; y < game.Header.Rows; ++y) game.Cells[x][y] = 1;
     EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(game))) << "full lines below an empty top";
+  }
+}
+
+struct LineCase {
+  const char* name;
+  int gameType;
+  // The rows of the line's cells in column x; -1 for none.
+  std::function<int(int x)> row;
+  std::function<int(int x)> otherRow;
+};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedGameLineTest : public testing::TestWithParam<LineCase> {};
+
+// Each family of lines on its own, at the standard size: refused full, kept
+// with one cell short.
+TEST_P(SavedGameLineTest, AFullLineOfEitherFamilyIsRefused) {
+  const LineCase& c = GetParam();
+  SavedGame game = ClassicSample();
+  game.Header.GameType = c.gameType;
+  game.Header.Columns = BoardSizeOf(c.gameType, 1).Columns;
+  game.Header.Rows = BoardSizeOf(c.gameType, 1).Rows;
+  game.Cells = {};
+  for (int x = 0; x < game.Header.Columns; ++x)
+    for (const auto& row : {c.row, c.otherRow})
+      if (row(x) >= 0) game.Cells[x][row(x)] = 1;
+  EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(game)));
+  game.Cells[game.Header.Columns - 1][c.row(game.Header.Columns - 1)] = 0;
+  EXPECT_TRUE(DecodeSavedGame(EncodeSavedGame(game)));
+}
+
+// Hexagons 9 x 31: a line takes even columns at its row and odd ones a row
+// higher (the floor's family) or lower. Triangles 9 x 27: a band is two rows.
+INSTANTIATE_TEST_SUITE_P(
+    Families, SavedGameLineTest,
+    testing::Values(LineCase{"HexFloor", 0, [](int x) { return x % 2 ? 29 : 30; }, [](int) { return -1; }},
+                    LineCase{"HexSecondFamily", 1, [](int x) { return x % 2 ? 29 : 28; }, [](int) { return -1; }},
+                    LineCase{"TriangleBottomBand", 4, [](int) { return 26; }, [](int) { return 25; }},
+                    LineCase{"TriangleBandOneRowHigher", 5, [](int) { return 24; }, [](int) { return 25; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The boards draw piece kinds from the shared generator: reading a file, kept
+// or refused, leaves its sequence where the game had it.
+TEST(SavedGameTest, DecodingDrawsNoRandomNumber) {
+  constexpr std::uint32_t seed = 40000;  // beyond every seed the boards take from the tick count
+  platform::RandomSeed(seed);
+  std::vector<int> expected;
+  for (int i = 0; i < 4; ++i) expected.push_back(platform::RandomNext());
+  for (int type = 0; type < 6; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    SavedGame game = ClassicSample();
+    game.Header.GameType = type;
+    game.Header.Columns = BoardSizeOf(type, 1).Columns;
+    game.Header.Rows = BoardSizeOf(type, 1).Rows;
+    const Bytes kept = EncodeSavedGame(game);
+    game.Cells[0][0] = 1;
+    const Bytes refused = EncodeSavedGame(game);
+    platform::RandomSeed(seed);
+    EXPECT_TRUE(DecodeSavedGame(kept));
+    EXPECT_FALSE(DecodeSavedGame(refused));
+    std::vector<int> drawn;
+    for (int i = 0; i < 4; ++i) drawn.push_back(platform::RandomNext());
+    EXPECT_EQ(drawn, expected);
   }
 }
 

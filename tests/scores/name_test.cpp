@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "AddScore.h"
 #include "CodePage.h"
 #include "DialogLook.h"
 #include "DialogTestSupport.h"
@@ -17,6 +18,7 @@
 #include "Keys.h"
 #include "Name.h"
 #include "NameList.h"
+#include "ScoreLists.h"
 #include "ScoreRecord.h"
 #include "Zazoza.h"
 
@@ -39,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OfferCase{{}, {}}, OfferCase{{"C", "A", "B"}, {"C", "A", "B"}},
                     OfferCase{{"Eve  ", "Bob"}, {"Eve", "Bob"}},
                     OfferCase{{"Ann", "Bob", "ann"}, {"Bob", "ann"}},
-                    OfferCase{{"Bob", "bob ", " "}, {"bob"}}));
+                    OfferCase{{"Bob", "bob ", " "}, {"bob"}},
+                    OfferCase{{"Ann", "Łukasz Wiśniewski-Kowalczyk", "Ńukasz Wiśniewski-Kowalczyk"},
+                              {"Ann", "?ukasz Wi?niewski-K"}},
+                    OfferCase{{"Eighteen character X"}, {"Eighteen character"}}));
 
 TEST(OfferedNames, AreBounded) {
   QStringList keys;
@@ -80,6 +85,8 @@ TEST(NamesToWrite, CurrentFirstThenTheOthersOnce) {
   EXPECT_EQ(NamesToWrite("B ", {"C", "A", "b"}), (QStringList{"B", "C", "A"}));
   EXPECT_EQ(NamesToWrite("x=1", {"x", "y"}), (QStringList{"x", "y"}));
   EXPECT_EQ(NamesToWrite("  ", {"y"}), QStringList{"y"});
+  EXPECT_EQ(NamesToWrite("?ukasz Wi?niewski-K", {"Łukasz Wiśniewski-Kowalczyk", "Ann"}),
+            (QStringList{"?ukasz Wi?niewski-K", "Ann"}));
 }
 
 class NameDialogTest : public test::DialogTest {
@@ -208,14 +215,31 @@ TEST_F(NameDialogTest, APastedNameTheScoreFileCannotKeepIsRefusedWhole) {
   }
 }
 
-TEST_F(NameDialogTest, ARememberedNameShowsAsTheScoreFileKeepsIt) {
-  Open("[Names]\nŁukasz Wiśniewski-Kowalczyk=\nAnn=\n");
-  EXPECT_EQ(Dialog->PlayerName(), "ukasz Winiewski-Kow");
-  EXPECT_EQ(Box()->itemText(0), QString::fromUtf8("Łukasz Wiśniewski-Kowalczyk")) << "the list keeps it as it was";
+// A remembered name with letters the code page lacks: the box, the list, the
+// section and the record all hold it as the score file has always stored it.
+TEST_F(NameDialogTest, ARememberedNameIsOfferedPickedAndSavedAsTheScoreFileKeepsIt) {
+  const std::string remembered = "Łukasz Wiśniewski-Kowalczyk";
+  const std::string kept = "?ukasz Wi?niewski-K";
+  // What an earlier game saved under the name when the box still held it whole.
+  ASSERT_TRUE(AddScore(2, 10, false, remembered, ""));
+  Open("[Names]\n" + remembered + "=\nAnn=\n");
+  EXPECT_EQ(Dialog->PlayerName(), kept);
+  EXPECT_EQ(Box()->itemText(0), QString::fromStdString(kept));
   Pick(Box(), 1);
   EXPECT_EQ(Dialog->PlayerName(), "Ann");
   Pick(Box(), 0);
-  EXPECT_EQ(Dialog->PlayerName(), "ukasz Winiewski-Kow");
+  Answer("btYes");
+  EXPECT_EQ(Dialog->PlayerName(), kept);
+  EXPECT_EQ(Names(), (std::vector<std::string>{kept, "Ann"})) << "each name once";
+
+  ASSERT_TRUE(AddScore(2, 20, false, Dialog->PlayerName(), ""));
+  ASSERT_EQ(ScoreLists[2].size(), 2u);
+  EXPECT_EQ(RecordName(ScoreLists[2][1]), RecordName(ScoreLists[2][0])) << "the same player";
+  EXPECT_EQ(RecordName(ScoreLists[2][1]), kept);
+
+  Dialog->show();
+  EXPECT_EQ(Box()->count(), 2);
+  EXPECT_EQ(Dialog->PlayerName(), kept);
 }
 
 struct KeyCase {

@@ -45,6 +45,28 @@ TEST(ScoreRecordLayout, NameKeepsNineteenBytesAndLosesBlanksAtItsEnds) {
   EXPECT_EQ(RecordName(record), "Bo b");
 }
 
+struct KeptNameCase {
+  std::string_view utf8;
+  std::string_view kept;
+};
+
+class KeptNameTest : public testing::TestWithParam<KeptNameCase> {};
+
+// Characters, not bytes, count, and one the code page lacks is one '?'.
+TEST_P(KeptNameTest, IsWhatTheNameFieldHolds) {
+  EXPECT_EQ(KeptName(GetParam().utf8), GetParam().kept);
+  std::string record = MakeRecord(0, 1, 0, 0, "");
+  SetRecordName(record, KeptName(GetParam().utf8));
+  EXPECT_EQ(RecordName(record), TrimControl(GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, KeptNameTest,
+    testing::Values(KeptNameCase{"Zoë", "Zo\xEB"}, KeptNameCase{"Łukasz Wiśniewski-Kowalczyk", "?ukasz Wi?niewski-K"},
+                    KeptNameCase{"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔ", "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2"},
+                    KeptNameCase{"😀 Bob", "? Bob"}, KeptNameCase{"Eighteen character X", "Eighteen character "},
+                    KeptNameCase{"", ""}));
+
 TEST(ScoreRecordLayout, TailIsReplacedAndBounded) {
   std::string record = MakeRecord(0, 1, 0, 0, "a", "first");
   SetRecordTail(record, "x");
