@@ -127,5 +127,9 @@ start_zolm
 click_until_sound 736 64
 close_zolm
 second=$("$printer" "$save")
-[ "$second" = "$first" ] || { echo "the next start did not resume the saved game:" >&2; diff <(echo "$first") <(echo "$second") >&2; exit 1; }
+if [ "$second" != "$first" ]; then
+  echo "the next start did not resume the saved game:" >&2
+  diff <(echo "$first") <(echo "$second") >&2
+  exit 1
+fi
 echo "the next start resumed the board and the score"
