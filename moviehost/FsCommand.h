@@ -20,6 +20,9 @@ enum FsCommand : int {
 
 // The movie's start label, run once the saved state is back.
 inline constexpr const char* StartLabel = "LStart";
+// The movie's label that packs what it keeps into the saved variables, run
+// before a close that the movie did not ask for is saved.
+inline constexpr const char* SaveLabel = "LSave";
 
 // Carries out one command on the window. A text that is not a number is
 // logged and otherwise ignored; unknown codes do nothing.

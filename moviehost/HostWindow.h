@@ -23,7 +23,8 @@ class THostWindow {
   // Sizes, centres and shapes the window.
   virtual void SetWindowSize(int width, int height) = 0;
   virtual void Minimize() = 0;
-  // Closes the window once the current command has finished.
+  // Closes the window once the current command has finished; the state has
+  // been saved.
   virtual void Close() = 0;
 
   // The window drag: begin, follow the cursor while the left button is held, end.

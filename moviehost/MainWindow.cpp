@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <iostream>
 
 #include "AppFolder.h"
 #include "BrowserFailure.h"
@@ -95,8 +96,30 @@ void TfmMain::FormShow() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
+  if (!ShellClosing && !SaveBeforeClose()) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
+}
+
+// The desktop's close and the end of the session would otherwise lose the
+// game. Before the movie has its saved state back there is nothing of this run
+// to keep, and the file still holds the game that the next start resumes.
+bool TfmMain::SaveBeforeClose() {
+  if (MovieClosing || !StateLoaded) return true;
+  sf->TCallLabel(StartLabelTarget(), SaveLabel);
+  if (StoreState()) return true;
+  const std::string failure = "Cannot create file " + SaveFilePath();
+  if (!SessionEnding) {
+    platform::ShowMessage(failure);
+    return false;
+  }
+  // Nobody may be there to answer a box: the program ends all the same.
+  std::cerr << failure << std::endl;
+  FSaveFailedAtEnd = true;
+  return true;
 }
 
 void TfmMain::FormClose() {
@@ -130,6 +153,7 @@ void TfmMain::SetWindowSize(int width, int height) {
 }
 
 void TfmMain::LoadState() {
+  StateLoaded = true;
   const auto file = ReadSaveFile(SaveFilePath());
   if (!file) return;
   const auto values = DecodeSaveFile(*file);
@@ -138,13 +162,15 @@ void TfmMain::LoadState() {
 }
 
 bool TfmMain::SaveState() {
+  if (StoreState()) return true;
+  platform::ShowMessage("Cannot create file " + SaveFilePath());
+  return false;
+}
+
+bool TfmMain::StoreState() {
   SavedValues values;
   for (int k = 0; k < SavedVariableCount; ++k) values[k] = sf->GetVariable(SavedVariableName(k));
-  const std::string path = SaveFilePath();
-  if (!WriteSaveFile(path, EncodeSaveFile(values))) {
-    platform::ShowMessage("Cannot create file " + path);
-    return false;
-  }
+  if (!WriteSaveFile(SaveFilePath(), EncodeSaveFile(values))) return false;
   try {
     TIniFile ini(ShellIniFile);
     ini.WriteInteger(WindowSection, WidthKey, width());
@@ -159,7 +185,10 @@ void TfmMain::CallLabel(const std::string& target, const std::string& label) { s
 
 void TfmMain::Minimize() { showMinimized(); }
 
-void TfmMain::Close() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+void TfmMain::Close() {
+  MovieClosing = true;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
 
 void TfmMain::Restore() {
   {

@@ -31,6 +31,12 @@ class TfmMain : public QWidget, public THostWindow {
   // A later start of the program asks for this window.
   void Restore();
 
+  // Set when the session ends (a signal): a close then cannot be refused,
+  // and a save that fails is told on the standard error output.
+  bool SessionEnding = false;
+  // The session ended with the game unsaved.
+  bool SaveFailedAtEnd() const { return FSaveFailedAtEnd; }
+
   int Acceleration() const override { return FAcceleration; }
   TWindowSize WindowSize() const override { return {width(), height()}; }
   TWindowSize ScreenSize() const override;
@@ -54,6 +60,12 @@ class TfmMain : public QWidget, public THostWindow {
  private:
   void FormShow();
   void FormClose();
+  // Every close that the movie did not ask for saves what its close button
+  // would; false when the save failed and the window stays.
+  bool SaveBeforeClose();
+  // Writes the saved variables and the window size; false when the save file
+  // could not be written.
+  bool StoreState();
   QRect ScreenGeometry() const;
 
   std::string ShellIniFile;
@@ -64,4 +76,9 @@ class TfmMain : public QWidget, public THostWindow {
   int FDragY = 0;
   bool ShellClosing = false;
   bool Restoring = false;
+  // The movie has its saved state: from then on a close saves this run's game.
+  bool StateLoaded = false;
+  // The movie's close: it has saved already.
+  bool MovieClosing = false;
+  bool FSaveFailedAtEnd = false;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <random>
 
@@ -22,13 +23,19 @@ int main(int argc, char* argv[]) {
 
   platform::SingleInstance instance("Orbindel");
   if (!instance.Claim()) return 0;
-  // Closing the window saves nothing; only the movie's close command does.
-  const platform::TerminationSignals ending;
+  // The end of the session closes the window as the desktop does, which
+  // saves the game; only a save that fails then changes the exit status.
+  QPointer<TfmMain> running;
+  const platform::TerminationSignals ending([&running] {
+    if (running) running->SessionEnding = true;
+  });
   try {
     TfmMain fmMain(std::make_unique<TZolmMovie>(std::random_device{}()));
+    running = &fmMain;
     QObject::connect(&instance, &platform::SingleInstance::Activated, &fmMain, &TfmMain::Restore);
     fmMain.show();
     app.exec();
+    if (fmMain.SaveFailedAtEnd()) return 1;
   } catch (const std::exception& error) {
     platform::ShowMessage(error.what());
   }

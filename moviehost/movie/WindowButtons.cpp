@@ -98,8 +98,7 @@ bool OpenWindowDialog(TZolmMovie& movie, const std::string& symbol, const std::s
 
 void CloseButton(TZolmMovie& movie) {
   if (BallFlies(movie)) return;
-  if (movie.Root().vRestart) movie.Game().Start(true);
-  movie.MakeZolm();
+  movie.LSave();
   movie.FSCommand(100);
 }
 

@@ -19,7 +19,7 @@ constexpr int SplashDepth = 15000;
 constexpr int ButtonDepth = 400;  // above the balls, below the dialogs
 
 // Frames of the main timeline.
-constexpr int FrameInit = 1, FrameMain = 2, FrameLoop = 3, FrameLStart = 4, FrameLB = 5;
+constexpr int FrameInit = 1, FrameMain = 2, FrameLoop = 3, FrameLStart = 4, FrameLSave = 5, FrameLB = 6;
 
 }  // namespace
 
@@ -37,7 +37,8 @@ TZolmMovie::~TZolmMovie() = default;
 void TZolmMovie::AddRootSymbol() {
   TSymbol main;
   main.FrameCount = FrameLB;
-  main.Labels = {{"Init", FrameInit}, {"Main", FrameMain}, {"LStart", FrameLStart}, {"LB", FrameLB}};
+  main.Labels = {{"Init", FrameInit}, {"Main", FrameMain}, {"LStart", FrameLStart}, {"LSave", FrameLSave},
+                 {"LB", FrameLB}};
   main.Actions[FrameInit] = [this](TClip&) { this->InitFrame(); };
   main.Actions[FrameMain] = [this](TClip&) { _MainCore(); };
   main.Actions[FrameLoop] = [this](TClip& clip) {
@@ -45,6 +46,7 @@ void TZolmMovie::AddRootSymbol() {
     clip.PlayOnFrom("Main");
   };
   main.Actions[FrameLStart] = [this](TClip&) { LStart(); };
+  main.Actions[FrameLSave] = [this](TClip&) { LSave(); };
   main.Actions[FrameLB] = [](TClip& clip) { clip.Stop(); };
 
   // What stands on every frame; the mouse clip and the window buttons are
@@ -56,14 +58,14 @@ void TZolmMovie::AddRootSymbol() {
       {"_state", "_state", 4, LevelSignPosition, FrameInit, FrameLB},
       {"_sc", "_sc", 5, ScorePosition, FrameInit, FrameLB},
       {"_a", "_a", 6, QPointF(zolm::cXCur, zolm::cYCur), FrameInit, FrameLB},
-      {"_m", "_m", 7, QPointF(zolm::cXCur, zolm::cYCur), FrameInit, FrameLStart,
+      {"_m", "_m", 7, QPointF(zolm::cXCur, zolm::cYCur), FrameInit, FrameLSave,
        [this](TClip& mouse) {
          mouse.OnMouseDown = [this](QPointF at) { FGame.MouseDown(at.x(), at.y()); };
          mouse.OnMouseMove = [this](QPointF at) { FGame.MouseMove(at.x(), at.y()); };
          mouse.OnMouseUp = [this](QPointF) { FGame.MouseUp(); };
        }},
   };
-  for (TSymbol::TPlacement& button : WindowButtons(*this, FrameInit, FrameLStart, ButtonDepth))
+  for (TSymbol::TPlacement& button : WindowButtons(*this, FrameInit, FrameLSave, ButtonDepth))
     main.Placements.push_back(std::move(button));
   FStage.AddSymbol("_main", std::move(main));
 }
@@ -114,6 +116,11 @@ void TZolmMovie::MakeZolm() {
   FGame.MakeZolm();
   FGame.root.vNS = FNames.MakeN();
   FGame.root.vTS = FTop.MakeT();
+}
+
+void TZolmMovie::LSave() {
+  if (FGame.root.vRestart) FGame.Start(true);
+  MakeZolm();
 }
 
 void TZolmMovie::SDButton() { PlaySound(zolm::Sound::Down, 0); }

@@ -15,8 +15,8 @@
 #include "Stage.h"
 #include "TopTable.h"
 
-// The ball shooter as a movie: its main timeline of five frames ("Init",
-// "Main", a third that loops back to "Main", "LStart" and "LB"), the clips
+// The ball shooter as a movie: its main timeline of six frames ("Init",
+// "Main", a third that loops back to "Main", "LStart", "LSave" and "LB"), the clips
 // it shows, its sounds, and the game's rules driven once a frame by
 // _MainCore.
 class TZolmMovie : public TMovie, public zolm::GameStage {
@@ -56,8 +56,14 @@ class TZolmMovie : public TMovie, public zolm::GameStage {
 
   // The state machine: the gates, then one frame of the state in vCC.
   void _MainCore();
-  // The close button's packing: the board, the names and the top table.
+  // Packs the board, the names and the top table into their saved variables.
   void MakeZolm();
+  // What every close packs before the host saves: a new game first when one
+  // is due (a finished game entered in the top table is not resumed), then
+  // MakeZolm. The close button runs it; the host calls the label "LSave" for
+  // a close of its own. A ball in flight is not part of the board yet: the
+  // board is packed as it stood before the shot.
+  void LSave();
 
   // What the rules ask of the stage.
   void GotoAndPlay(const std::string& clip, const std::string& label) override;

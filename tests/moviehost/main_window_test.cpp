@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "AppFolder.h"
 #include "FsCommand.h"
@@ -361,6 +362,70 @@ TEST_F(MainWindowTest, FailedSaveTellsTheUserAfterTheFrameAndKeepsTheWindowOpen)
   EXPECT_EQ(Messages, std::vector<std::string>{"Cannot create file " + SaveFilePath()});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(ReadFile(IniPath()), "[SYSTEM]\nACCELERATION=1\n");
+}
+
+std::optional<SavedValues> SavedFile() {
+  const auto file = ReadSaveFile(SaveFilePath());
+  return file ? DecodeSaveFile(*file) : std::nullopt;
+}
+
+// A close that the movie did not ask for lets the movie pack what it keeps,
+// then saves it; before the movie has its saved state back, the file keeps
+// the game that the next start resumes.
+TEST_F(MainWindowTest, ADesktopCloseSavesWhatTheMoviePacksOnceItsStateIsBack) {
+  ASSERT_TRUE(WriteSaveFile(SaveFilePath(), EncodeSaveFile(Saved)));
+  const auto early = MakeWindow();
+  early->show();
+  EXPECT_TRUE(early->close());
+  EXPECT_EQ(SavedFile(), Saved);
+
+  const auto window = MakeWindow();
+  window->show();
+  window->SetWindowSize(640, 480);
+  DispatchFsCommand(*window, "10");
+  Movie->Variables[SavedVariableName(1)] = "77";
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(StateCalls().back(), "label " + StartLabelTarget() + " " + SaveLabel);
+  SavedValues expected = Saved;
+  expected[1] = "77";
+  EXPECT_EQ(SavedFile(), expected);
+  EXPECT_EQ(TIniFile(IniPath()).ReadInteger("WINDOW", "WindowWidth", 0), 640);
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_FALSE(window->sf->IsPlaying());
+}
+
+// The movie's own close has saved already: the window closes without a second save.
+TEST_F(MainWindowTest, TheMoviesCloseSavesOnce) {
+  const auto window = MakeWindow();
+  window->show();
+  DispatchFsCommand(*window, "10");
+  Movie->Frames[1] = {{"100"}};
+  Clock->Step();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(StateCalls(), Log{"label " + StartLabelTarget() + " LStart"});
+}
+
+// A save that fails at the desktop's close is told as the close button's is,
+// and the window stays; when the session ends, the window closes all the same
+// and the failure is kept for the exit status.
+TEST_F(MainWindowTest, AFailedSaveAtADesktopCloseKeepsTheWindowUnlessTheSessionEnds) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(SaveFilePath())));
+  const auto window = MakeWindow();
+  window->show();
+  DispatchFsCommand(*window, "10");
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(Messages, std::vector<std::string>{"Cannot create file " + SaveFilePath()});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->SaveFailedAtEnd());
+
+  window->SessionEnding = true;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot create file " + SaveFilePath() + "\n");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_TRUE(window->SaveFailedAtEnd());
 }
 
 TEST_F(MainWindowTest, APageNoBrowserOpensIsToldAfterTheFrame) {

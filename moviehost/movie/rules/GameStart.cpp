@@ -17,10 +17,14 @@ void Game::Start(bool AL) {
   root.vZolm.clear();
   ShowScore(root.vSC, "_sc");
 
-  root.vBNextCol = RColor();
+  // A resumed board without a ball (cleared, or damaged down to nothing)
+  // leaves no colour to choose from: both balls then take any colour, and
+  // the game goes on with its score.
+  const bool emptyBoard = PresentColours() == 0;
+  root.vBNextCol = emptyBoard ? AnyColour() : RColor();
   stage.MoveClip(BallClip(root.vBNext), cXNext, cYNext);
   stage.GotoAndStop(BallClip(root.vBNext), "Start" + std::to_string(root.vBNextCol));
-  root.vBCurCol = RColor();
+  root.vBCurCol = emptyBoard ? AnyColour() : RColor();
   stage.MoveClip(BallClip(root.vBCur), cXCur, cYCur);
   stage.GotoAndPlay(BallClip(root.vBCur), "Start" + std::to_string(root.vBCurCol));
 
@@ -46,8 +50,7 @@ void Game::MakeNewBoard() {
 // The saved board is untrusted: a cell of any other character than "0" to
 // "6" is empty, missing cells are empty, the frame stays empty and balls that
 // hang from nothing are dropped. False when the board is lost (a ball in the
-// last row), for the game it belongs to has ended, or when no ball is left,
-// for every shot at an empty field would stick as a foul.
+// last row): the game it belongs to has ended.
 bool Game::RestoreBoard() {
   const std::string& text = root.vZolm;
   for (int i = 0; i < cCells; ++i) {
@@ -66,7 +69,7 @@ bool Game::RestoreBoard() {
     if (cell.COL > 0) ++root.CC[cell.COL - 1];
     ShowCell(i, false);
   }
-  return PresentColours() > 0;
+  return true;
 }
 
 }  // namespace zolm

@@ -256,8 +256,88 @@ class ZolmSaveTest : public testing::Test {
                   static_cast<int>((form.height() - 600 * scale) / 2 + stage.y() * scale));
   }
 
+  // A click at the stage point, which fires, then frames until the shot has ended.
+  static void Shoot(Window& window, QPointF at) {
+    Click(window, at);
+    EXPECT_EQ(window.Movie->Root().vCC, zolm::cmBMCalc);
+    for (int frame = 0; frame < 2000 && window.Movie->Root().vCC != zolm::cmNothing; ++frame) window.Clock->Step();
+  }
+
+  static void Click(Window& window, QPointF stage) {
+    const QPoint at = At(*window.Form, stage);
+    window.Form->sf->MouseMove(at);
+    window.Form->sf->MouseDown(at);
+    window.Form->sf->MouseUp(at);
+  }
+
+  static std::string Board(const Window& window) {
+    std::string board;
+    for (const zolm::Cell& cell : window.Movie->Root().BB) board += static_cast<char>('0' + cell.COL);
+    return board;
+  }
+
   QTemporaryDir Folder;
 };
+
+// The desktop's close (the window manager's, or a signal's through it) during
+// a flight is not refused: the ball in flight is dropped and the board is
+// saved as it stood before the shot.
+TEST_F(ZolmSaveTest, ADesktopCloseDuringAFlightSavesTheBoardAsItWasBeforeTheShot) {
+  std::string board;
+  double score = 0;
+  {
+    Window first = Open(17);
+    first.Clock->Step();
+    for (int shot = 0; shot < 8; ++shot) Shoot(first, QPointF(80 + shot * 60, 300));
+    ASSERT_FALSE(first.Movie->Root().vGameEnded);
+    board = Board(first);
+    score = first.Movie->Root().vSC;
+    Click(first, QPointF(300, 300));
+    for (int frame = 0; frame < 100 && first.Movie->Root().vCC != zolm::cmBM; ++frame) first.Clock->Step();
+    ASSERT_EQ(first.Movie->Root().vCC, zolm::cmBM);
+    EXPECT_TRUE(first.Form->close());
+    EXPECT_FALSE(first.Form->isVisible());
+  }
+  Window second = Open(20);
+  EXPECT_EQ(Board(second), board);
+  EXPECT_EQ(second.Movie->Root().vSC, score);
+  EXPECT_GT(score, 0);
+}
+
+// A desktop close with a dialog of the movie open saves what the close button
+// would save from there: the cleared board of the game-over dialog with its
+// score, which the next start plays on; a fresh board once a name is entered.
+TEST_F(ZolmSaveTest, ADesktopCloseFromTheEndOfAGameSavesWhatTheCloseButtonWould) {
+  {
+    Window first = Open(21);
+    first.Clock->Step();
+    zolm::Root& root = first.Movie->Root();
+    for (zolm::Cell& cell : root.BB) cell.COL = 0;
+    root.vSC = 1230;
+    root.vCC = zolm::cmBMakeNext;  // the last ball has gone
+    first.Clock->Step(3);
+    ASSERT_TRUE(first.Movie->Stage().Find("wgo"));
+    EXPECT_TRUE(first.Form->close());
+  }
+  {
+    Window second = Open(22);
+    zolm::Root& root = second.Movie->Root();
+    EXPECT_EQ(Board(second), std::string(zolm::cCells, '0'));
+    EXPECT_EQ(root.vSC, 1230);
+    second.Clock->Step();
+    Shoot(second, QPointF(300, 300));
+    EXPECT_EQ(root.vCC, zolm::cmNothing);
+    EXPECT_FALSE(root.vGameEnded);
+    EXPECT_EQ(std::count_if(root.BB.begin(), root.BB.end(), [](const zolm::Cell& c) { return c.COL > 0; }), 1);
+
+    root.vRestart = true;  // the top table after a name entry
+    EXPECT_TRUE(second.Form->close());
+  }
+  Window third = Open(23);
+  EXPECT_EQ(third.Movie->Root().vSC, 0);
+  EXPECT_EQ(Board(third).find_first_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(1, 1)));
+  EXPECT_EQ(Board(third).find_last_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(9, 17)));
+}
 
 TEST_F(ZolmSaveTest, TheCloseButtonSavesAndTheNextStartResumesBoardAndScore) {
   std::string board;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "GameFixture.h"
 #include "SavedVariables.h"
@@ -184,9 +186,10 @@ TEST_F(RestoredBoardTest, ALostBoardMakesANewGame) {
   EXPECT_EQ(LowestRow(), 9);
 }
 
-// A board with no ball left once the damage is dropped would take every shot
-// as a foul: a new board starts instead, as for a board never saved.
-TEST_F(RestoredBoardTest, ABoardWithoutABallMakesANewGame) {
+// A board saved after it was cleared (from the game-over dialog, before its
+// OK) or damaged down to no ball resumes empty with its score: both balls get
+// a colour, the first shot rests in the top row as a foul and the game goes on.
+TEST_F(RestoredBoardTest, ABoardWithoutABallResumesEmptyWithItsScoreAndPlaysOn) {
   struct Case {
     const char* why;
     std::string text;
@@ -198,14 +201,33 @@ TEST_F(RestoredBoardTest, ABoardWithoutABallMakesANewGame) {
       {"balls that hang from nothing", BoardText({{CellIndex(5, 5), '2'}, {CellIndex(6, 5), '2'}})},
       {"a short text of empty cells", "000"},
   };
+  std::set<std::pair<int, int>> pairs;
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.why);
-    root.vZolm = k.text;
-    root.vSC = 900;
-    game.Start(false);
-    EXPECT_EQ(root.vSC, 0);
-    EXPECT_EQ(Balls(), 9 * 17);
-    EXPECT_EQ(LowestRow(), 9);
-    EXPECT_TRUE(root.vZolm.empty());
+    for (int n = 0; n < 8; ++n) {
+      SCOPED_TRACE(k.why);
+      root.vZolm = k.text;
+      root.vSC = 900;
+      game.Start(false);
+      EXPECT_EQ(root.vSC, 900);
+      EXPECT_EQ(Balls(), 0);
+      ASSERT_GE(root.vBNextCol, 1);
+      ASSERT_LE(root.vBNextCol, 6);
+      ASSERT_GE(root.vBCurCol, 1);
+      ASSERT_LE(root.vBCurCol, 6);
+      pairs.insert({root.vBCurCol, root.vBNextCol});
+
+      game.MouseMove(100 + 40 * n, 300);
+      game.MouseDown(100 + 40 * n, 300);
+      ASSERT_EQ(root.vCC, cmBMCalc);
+      RunStates();
+      EXPECT_EQ(root.vCC, cmNothing);
+      EXPECT_FALSE(root.vGameEnded);
+      ASSERT_EQ(Balls(), 1);
+      EXPECT_EQ(LowestRow(), 1);
+      EXPECT_EQ(root.vLCur, root.vLMax - 1);  // a foul
+      EXPECT_EQ(root.vSC, 900);
+    }
   }
+  // The two balls take their colours each on its own.
+  EXPECT_GT(std::count_if(pairs.begin(), pairs.end(), [](auto p) { return p.first != p.second; }), 0);
 }
