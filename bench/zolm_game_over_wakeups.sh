@@ -13,7 +13,7 @@ set -euo pipefail
 build=$(realpath "${1:-build-release}")
 if [ -z "${ZOLM_BENCH_IN_XVFB:-}" ]; then
   ZOLM_BENCH_IN_XVFB=1 exec xvfb-run -a -n "${ZOLM_BENCH_DISPLAY:-99}" -s '-screen 0 1280x1024x24' \
-    bash "$0" "$build"
+    bash "$(realpath "$0")" "$build"
 fi
 . "$(dirname "$0")/../tests/support/x11_windows.sh"
 openbox >/dev/null 2>&1 &
@@ -71,3 +71,6 @@ span "with the name dialog open"
 xdotool key --window "$window" Return
 sleep 1
 span "with the top table open"
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""

@@ -43,7 +43,7 @@ class TTimerFrameClock : public TFrameClock {
   static constexpr int MostFramesPerTick = 5;
 
   // now tells the time; tests hand in one of their own.
-  explicit TTimerFrameClock(std::function<TTime()> now = std::chrono::steady_clock::now);
+  explicit TTimerFrameClock(std::function<TTime()> now = [] { return std::chrono::steady_clock::now(); });
   void Start(int framesPerSecond, TTick tick) override;
   void Stop() override;
   void Hasten() override;
