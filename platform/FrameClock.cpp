@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TTimerFrameClock::TTimerFrameClock() {
+TTimerFrameClock::TTimerFrameClock(std::function<TTime()> now) : Now(std::move(now)) {
   Timer.setTimerType(Qt::PreciseTimer);
   Timer.setSingleShot(true);
   QObject::connect(&Timer, &QTimer::timeout, [this] { Fire(); });
@@ -12,7 +12,7 @@ void TTimerFrameClock::Start(int framesPerSecond, TTick tick) {
   Tick = std::move(tick);
   Interval = std::chrono::milliseconds(1000 / std::clamp(framesPerSecond, 1, 1000));
   Running = true;
-  Due = std::chrono::steady_clock::now() + Interval;
+  Due = Now() + Interval;
   Aim();
 }
 
@@ -23,11 +23,9 @@ void TTimerFrameClock::Stop() {
 
 void TTimerFrameClock::Hasten() {
   if (!Running) return;
-  const auto soonest = std::chrono::steady_clock::now() + Interval;
-  if (Due <= soonest) return;
-  // Back by whole frames: the next frame keeps the beat of those before it.
-  const auto ahead = Due - soonest;
-  Due -= (ahead + Interval - std::chrono::nanoseconds(1)) / Interval * Interval;
+  const TTime hastened = HastenedDue(Due, Now(), Interval);
+  if (hastened == Due) return;
+  Due = hastened;
   Aim();
 }
 
@@ -41,7 +39,7 @@ void TTimerFrameClock::Fire() {
 
 void TTimerFrameClock::Aim() {
   // Late frames are not made up in a burst: the next one is due at once.
-  const auto now = std::chrono::steady_clock::now();
+  const TTime now = Now();
   Due = std::max(Due, now);
   Timer.start(std::chrono::ceil<std::chrono::milliseconds>(Due - now));
 }

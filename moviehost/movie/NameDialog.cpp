@@ -131,8 +131,16 @@ TSymbol FieldSymbol() {
       painter.restore();
     }
     if (clip.Stage().Focus().get() != &clip) return;
-    const double caret = at(clip.Caret()) + 1;
-    painter.drawLine(QPointF(caret, box.top() + 5), QPointF(caret, box.bottom() - 5));
+    // One window pixel wide, the one that holds the pen position: at any size
+    // that is the gap before the next letter, which a wider line would cover.
+    const QTransform window = painter.combinedTransform();
+    const QPointF top = window.map(QPointF(at(clip.Caret()), box.top() + 5));
+    const QPointF bottom = window.map(QPointF(at(clip.Caret()), box.bottom() - 5));
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(QRectF(std::floor(top.x()), std::round(top.y()), 1, std::round(bottom.y()) - std::round(top.y())),
+                     Ink);
+    painter.restore();
   };
   // A click puts the caret at the gap between characters nearest to it.
   field.CaretAt = [](const TClip& clip, QPointF at) {

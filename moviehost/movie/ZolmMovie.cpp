@@ -150,11 +150,14 @@ bool TZolmMovie::Idle() const {
          !FStage.AnyClipPlaying();
 }
 
-// The state machine waits for a shot, held neither by a pause nor by a ball's
-// animation: nothing the player sees is counted in frames.
+// The state machine waits for a shot, or a lost game lets its balls explode
+// at random, held neither by a pause nor by a ball's animation: nothing the
+// player sees is counted in frames, and only the player ends the wait, so a
+// random explosion may as well come a few frames early. A dialog over either
+// changes nothing of that.
 bool TZolmMovie::WaitsForPlayer() const {
   const zolm::Root& root = FGame.root;
-  return root.vCC == zolm::cmNothing && root.vMPS == 0 && root.vPause == 0;
+  return (root.vCC == zolm::cmNothing || root.vCC == zolm::cmBangAll) && root.vMPS == 0 && root.vPause == 0;
 }
 
 void TZolmMovie::MouseDown(QPointF at) { FStage.MouseDown(at); }

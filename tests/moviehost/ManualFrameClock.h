@@ -20,7 +20,7 @@ class ManualFrameClock : public TFrameClock {
   }
   void Stop() override { Running = false; }
   void Hasten() override {
-    if (Running) Due = std::min(Due, Now + Interval);
+    if (Running) Due = HastenedDue(Due, Now, Interval);
   }
 
   // Runs the given number of frames, however the player groups them into

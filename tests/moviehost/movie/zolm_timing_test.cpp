@@ -55,6 +55,42 @@ TEST(ZolmTimingTest, OutsideTheWaitEveryTickRunsOneFrame) {
   EXPECT_EQ(pausedTicks, 2 * 5);
 }
 
+// A lost game lets its balls explode at random under the game-over dialog:
+// every frame of a bang runs in a tick of its own, at its time, while the
+// quiet frames between the bangs and after the last one run together.
+TEST(ZolmTimingTest, ALostGameGroupsTheQuietFramesBetweenAndAfterItsBangs) {
+  constexpr int Most = TTimerFrameClock::MostFramesPerTick;
+  // A column of two colours in turn down to row 15 above the launcher: the
+  // shot sticks below it in the bottom row, a foul that loses the game.
+  std::string board(zolm::cCells, '0');
+  for (int r = 1; r <= 15; ++r) board[CellIndex(r, 9)] = r % 2 ? '1' : '2';
+  ZolmPlayer zolm(2, {{"vZolm", board}, {"vBAnim", "false"}});
+  zolm.StartUp();
+  zolm.Step();
+  zolm.Click(QPoint(296, 300));
+  for (int frame = 0; frame < 1000 && zolm.Root().vCC != zolm::cmBangAll; ++frame) zolm.Step();
+  ASSERT_EQ(zolm.Root().vCC, zolm::cmBangAll);
+  ASSERT_TRUE(zolm.Clip("wgo"));
+  const auto ballsLeft = [&] { return zolm.Board().find_first_not_of('0') != std::string::npos; };
+  ASSERT_TRUE(ballsLeft());
+  int bangTicks = 0, grouped = 0;
+  for (int tick = 0; tick < 5000 && (ballsLeft() || zolm.Root().vMPS > 0); ++tick) {
+    const bool banging = zolm.Root().vMPS > 0;
+    const int ran = zolm.Clock->TickOnce();
+    if (banging) {
+      ++bangTicks;
+      ASSERT_EQ(ran, 1);
+    }
+    if (ran > 1) ++grouped;
+  }
+  ASSERT_FALSE(ballsLeft());
+  EXPECT_GT(bangTicks, 0);
+  EXPECT_GT(grouped, 0);
+  zolm.Step(Most);  // the last bang's end
+  for (int tick = 0; tick < 20; ++tick) ASSERT_EQ(zolm.Clock->TickOnce(), Most) << "tick " << tick;
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmBangAll);
+}
+
 // However far the grouped frames ran ahead, a click is answered by the frame
 // one interval later: the one that fires.
 TEST(ZolmTimingTest, AClickDuringAGroupedWaitFiresInTheNextFrame) {

@@ -1,5 +1,7 @@
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "MovieFixture.h"
 
@@ -77,6 +79,49 @@ TEST_F(NameDialog, TheShownNameIsSelectedSoThatTypingReplacesIt) {
   ClickOn("wen.tName", QPointF(200, 13));
   Type("e");
   EXPECT_EQ(field->Text(), "AWre");
+}
+
+// "ob" with the caret before the "b", painted at the scale of each window
+// size: the caret is one pixel wide, in the gap between the letters, so that
+// it covers neither.
+TEST_F(NameDialog, TheCaretStandsInTheGapBetweenTheLettersAtEverySize) {
+  Open(0);
+  Type("ob");
+  Movie->KeyDown(Qt::Key_Left, "");
+  const TClipRef field = Find("wen.tName");
+  for (const double scale : {0.64, 0.8, 1.0, 1.28}) {
+    SCOPED_TRACE(scale);
+    const QTransform window = field->WorldTransform() * QTransform::fromScale(scale, scale);
+    // The text's row, inside the field's border.
+    const QRect row = window.mapRect(QRectF(3, 8, 40, 10)).toAlignedRect();
+    // The darkest red of each column of the row.
+    const auto columns = [&](bool caret) {
+      Movie->Stage().SetFocus(caret ? field : nullptr);
+      QImage image(QSize(800, 600) * scale, QImage::Format_RGB32);
+      QPainter painter(&image);
+      painter.scale(scale, scale);
+      Movie->Paint(painter);
+      std::vector<int> ink;
+      for (int x = row.left(); x <= row.right(); ++x) {
+        int darkest = 255;
+        for (int y = row.top(); y <= row.bottom(); ++y) darkest = std::min(darkest, qRed(image.pixel(x, y)));
+        ink.push_back(darkest);
+      }
+      return ink;
+    };
+    const std::vector<int> letters = columns(false), withCaret = columns(true);
+    std::vector<std::size_t> caret;
+    for (std::size_t x = 0; x < letters.size(); ++x)
+      if (withCaret[x] != letters[x]) caret.push_back(x);
+    ASSERT_EQ(caret.size(), 1u);
+    // A letter's column is more than half inked; at most a letter's smoothed
+    // edge may lie under the caret.
+    const auto letter = [](int red) { return red < 128; };
+    const auto at = letters.begin() + static_cast<std::ptrdiff_t>(caret[0]);
+    EXPECT_FALSE(letter(*at)) << *at;
+    EXPECT_TRUE(std::any_of(letters.begin(), at, letter)) << "the o before it";
+    EXPECT_TRUE(std::any_of(at, letters.end(), letter)) << "the b after it";
+  }
 }
 
 TEST_F(NameDialog, TheSelectionIsDrawnAsAHighlight) {
