@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real Dropla under openbox on the X display it is given (xvfb-run)
 # and drags its window with xdotool's pointer: clicks that come at once, on the
-# glass, on an empty cell of the honeycomb and in the middle of the ring of
-# picture buttons, leave the window where it is when the pointer moves on; a
+# glass, beside it, and on the empty cell amid the honeycomb of picture
+# buttons, leave the window where it is when the pointer moves on; a
 # press, a move and a release, slow or at once, move it by the pointer's way,
 # and it stays there when the pointer moves on.
 # Usage: dropla_window_drag.sh <Dropla>
@@ -33,7 +33,7 @@ pid=$!
 id="" geometry=""
 for _ in $(seq 200); do
   id=$(mapped_window Dropla)
-  [ -n "$id" ] && geometry=$(window_geometry "$id") && [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
+  [ -n "$id" ] && geometry=$(geometry_of_window "$id") && [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
   kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
   sleep 0.1
 done
@@ -52,29 +52,29 @@ echo "window $geometry"
 
 # Client points of the default hexagonal game, where the window shows no button.
 glass="$((w / 2)) $((h / 2))"
-honeycomb="470 330"  # right of the glass, below the next piece
-ring="84 259"  # the empty cell amid the picture buttons
+beside="470 330"  # right of the glass, below the next piece
+honeycomb="84 259"  # the empty cell amid the picture buttons
 
 # expect_window <x> <y> <what>: the window comes there and stays while the pointer rests.
 expect_window() {
   local now="" want="${w}x${h}+$1+$2"
   for _ in $(seq 20); do
     sleep 0.1
-    now=$(window_geometry "$id")
+    now=$(geometry_of_window "$id")
     [ "$now" = "$want" ] && break
   done
   sleep 0.5
-  now=$(window_geometry "$id")
+  now=$(geometry_of_window "$id")
   [ "$now" = "$want" ] || { echo "$3: the window is at $now, not at $want" >&2; exit 1; }
 }
 
-for place in glass honeycomb ring; do
+for place in glass beside honeycomb; do
   read -r px py <<< "${!place}"
   xdotool mousemove $((x + px)) $((y + py)) click 1
   sleep 0.3
   xdotool mousemove $((x + px + 60)) $((y + py + 45))
-  expect_window "$x" "$y" "after a click on the $place"
-  echo "a click on the $place leaves the window in place"
+  expect_window "$x" "$y" "after a click at $place ($px, $py)"
+  echo "a click at $place ($px, $py) leaves the window in place"
 done
 
 # A drag from the glass: slow, in steps, then all at once; the pointer moves on after the release.
@@ -92,7 +92,7 @@ sleep 0.3
 xdotool mousemove $((from_x + 200)) $((from_y + 150))
 x=$((x + 120)) y=$((y + 90))
 expect_window "$x" "$y" "after a drag by (120, 90)"
-echo "a drag by (120, 90) moves the window to $(window_geometry "$id")"
+echo "a drag by (120, 90) moves the window to $(geometry_of_window "$id")"
 
 from_x=$((x + px)) from_y=$((y + py))
 xdotool mousemove "$from_x" "$from_y"
@@ -102,4 +102,4 @@ sleep 0.3
 xdotool mousemove $((from_x + 100)) $((from_y + 80))
 x=$((x - 90)) y=$((y - 70))
 expect_window "$x" "$y" "after a drag by (-90, -70) at once"
-echo "a drag by (-90, -70) at once moves the window to $(window_geometry "$id")"
+echo "a drag by (-90, -70) at once moves the window to $(geometry_of_window "$id")"

@@ -18,12 +18,12 @@ mapped_window_geometry() {
   local id
   id=$(mapped_window "$1")
   [ -n "$id" ] || return 0
-  window_geometry "$id"
+  geometry_of_window "$id"
 }
 
 # The geometry of the window with that id, as mapped_window_geometry gives it
 # (for a program that may show more windows of its class, such as tooltips).
-window_geometry() {
+geometry_of_window() {
   LC_ALL=C.UTF-8 xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
