@@ -1,10 +1,12 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -25,6 +27,15 @@ bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
     case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
     default: return false;
   }
+}
+
+TShiftState ButtonState(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft: return ssLeft;
+    case TMouseButton::mbRight: return ssRight;
+    case TMouseButton::mbMiddle: return ssMiddle;
+  }
+  return 0;
 }
 }  // namespace
 
@@ -113,10 +124,42 @@ void TForm::BringToFront() {
 
 void TForm::BeginWindowDrag() {
   Capture = nullptr;
-  if (QWindow* window = windowHandle()) window->startSystemMove();
+  Drag = {true, false, LastPress, pos()};
 }
 
 void TForm::MouseMessage(TMouseMessage message) {
+  const TPoint screen = ClientToScreen(message.Pos);
+  DispatchMouse(message, {screen.x, screen.y});
+}
+
+bool TForm::FollowWindowDrag(const TMouseMessage& message, QPoint screen) {
+  if (!(message.Shift & Drag.Press.Button)) {
+    // The button is up (its release may have gone elsewhere): a press that
+    // comes now is a new one.
+    Drag = {};
+    return message.Kind != TMouseMessage::Down;
+  }
+  if (message.Kind != TMouseMessage::Move) return true;
+  const QPoint way = screen - Drag.Press.Screen;
+  if (!Drag.Moving) {
+    if (way.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) return true;
+    // Only the compositor can move a window under Wayland; it measures the
+    // way from the press. Under X the window moves itself: a window manager's
+    // move that reaches it after the release would go on until the next click.
+    if (OnWayland()) {
+      Drag = {};
+      if (QWindow* window = windowHandle()) window->startSystemMove();
+      return true;
+    }
+    Drag.Moving = true;
+  }
+  move(Drag.WindowAt + way);
+  return true;
+}
+
+void TForm::DispatchMouse(TMouseMessage message, QPoint screen) {
+  if (Drag.Armed && FollowWindowDrag(message, screen)) return;
+  if (message.Kind == TMouseMessage::Down) LastPress = {ButtonState(message.Button), screen};
   TControl* target = Capture ? Capture : ControlAtPos(message.Pos);
   if (!target) {
     if (message.Kind == TMouseMessage::Down)
@@ -197,7 +240,8 @@ void TForm::PassMouse(QMouseEvent* event, TMouseMessage::TKind kind, TShiftState
   message.Shift = ShiftStateOf(event->modifiers(), event->buttons()) | extra;
   const QPoint pos = event->position().toPoint();
   message.Pos = {pos.x(), pos.y()};
-  MouseMessage(message);
+  // The event's own screen position: the window may be on its way under the pointer.
+  DispatchMouse(message, event->globalPosition().toPoint());
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) { PassMouse(event, TMouseMessage::Down, 0); }
@@ -217,6 +261,7 @@ void TForm::showEvent(QShowEvent*) { Invalidate(); }
 void TForm::hideEvent(QHideEvent*) {
   ClearKeyState();
   Capture = nullptr;
+  Drag = {};
 }
 
 void TForm::changeEvent(QEvent* event) {

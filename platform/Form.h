@@ -66,8 +66,11 @@ class TForm : public QWidget {
   void Minimize();
   void Restore();
   void BringToFront();
-  // Lets the window system move the window with the mouse; call it while a
-  // press is handled.
+  // Makes the press being handled the start of a window drag: once the
+  // pointer has gone the platform's drag distance with the pressed button
+  // still held, the window follows it from the press on (under Wayland the
+  // compositor moves it); the release ends the drag. A click, however short,
+  // leaves the window in place. The drag's mouse messages reach no control.
   void BeginWindowDrag();
 
   // The mouse messages the form gives its controls, in client pixels, as the
@@ -115,6 +118,10 @@ class TForm : public QWidget {
   void InvalidateArea(const QRect& area);
   void SurfaceChanged(const TRect& rect);
   void PassMouse(QMouseEvent* event, TMouseMessage::TKind kind, TShiftState extra);
+  // A mouse message with where it happened on the screen.
+  void DispatchMouse(TMouseMessage message, QPoint screen);
+  // True when the message belongs to the window drag.
+  bool FollowWindowDrag(const TMouseMessage& message, QPoint screen);
 
   QImage Surface;
   TCanvas WindowCanvas{&Surface};
@@ -124,6 +131,19 @@ class TForm : public QWidget {
   QRegion PaintingRegion;  // what the paint under way brings to the screen
   std::vector<TControl*> ControlList;
   TControl* Capture = nullptr;
+  struct TPress {
+    TShiftState Button = 0;  // ssLeft, ssRight or ssMiddle
+    QPoint Screen;
+  };
+  TPress LastPress;
+  // Armed by BeginWindowDrag; Moving once the pointer has gone the drag distance.
+  struct TWindowDrag {
+    bool Armed = false;
+    bool Moving = false;
+    TPress Press;
+    QPoint WindowAt;  // the window's place at the press
+  };
+  TWindowDrag Drag;
 };
 
 }  // namespace platform

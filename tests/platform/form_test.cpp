@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,88 @@ TEST_F(FormTest, LosingTheKeyboardForgetsHeldKeys) {
   SetKeyDown(VK_F12, true);
   form.hide();
   EXPECT_FALSE(GetAsyncKeyState(VK_F12) & 0x8000);
+}
+
+// The window drag of a press where no control lies: each step is a mouse
+// message at a screen point, given as the way from the press.
+class WindowDragTest : public testing::Test {
+ protected:
+  struct Step {
+    TMouseMessage::TKind Kind;
+    int Dx, Dy;
+    TShiftState Held;  // the buttons held as the message comes
+    TMouseButton Button = TMouseButton::mbLeft;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<Step> Steps;
+    TPoint Moved;  // the window's way at the end
+  };
+
+  void SetUp() override {
+    form.SetClientSize(200, 100);
+    form.move(Start);
+    form.show();
+    QCoreApplication::processEvents();
+  }
+  TPoint Drive(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      TMouseMessage message = Mouse(step.Kind, Press.x() + step.Dx - form.x(), Press.y() + step.Dy - form.y(),
+                                    step.Held);
+      message.Button = step.Button;
+      form.MouseMessage(message);
+    }
+    return {form.x() - Start.x(), form.y() - Start.y()};
+  }
+
+  const QPoint Start{300, 200};
+  const QPoint Press{Start + QPoint(20, 30)};
+  TForm form;
+};
+
+TEST_F(WindowDragTest, StartsPastTheDragDistanceWithTheButtonHeldAndEndsAtTheRelease) {
+  const int d = QGuiApplication::styleHints()->startDragDistance();
+  using K = TMouseMessage;
+  const Case cases[] = {
+      {"a click, then the pointer moves on",
+       {{K::Down, 0, 0, ssLeft}, {K::Up, 0, 0, 0}, {K::Move, 60, 40, 0}}, {0, 0}},
+      {"moves short of the drag distance",
+       {{K::Down, 0, 0, ssLeft}, {K::Move, d - 1, 0, ssLeft}, {K::Move, 0, 1 - d, ssLeft}, {K::Up, 0, 0, 0}},
+       {0, 0}},
+      {"a drag goes the pointer's whole way from the press",
+       {{K::Down, 0, 0, ssLeft}, {K::Move, d, 0, ssLeft}, {K::Move, 50, -30, ssLeft}}, {50, -30}},
+      {"the release ends it",
+       {{K::Down, 0, 0, ssLeft}, {K::Move, 30, 20, ssLeft}, {K::Up, 30, 20, 0}, {K::Move, 90, 70, 0},
+        {K::Move, 90, 70, ssLeft}},
+       {30, 20}},
+      {"a move with the button up ends it, as a release gone elsewhere would",
+       {{K::Down, 0, 0, ssLeft}, {K::Move, 30, 20, 0}, {K::Move, 60, 40, ssLeft}}, {0, 0}},
+      {"another button's release does not end it",
+       {{K::Down, 0, 0, ssLeft}, {K::Up, 0, 0, ssLeft, TMouseButton::mbRight}, {K::Move, 30, 20, ssLeft}},
+       {30, 20}},
+      {"the right button drags while it is held",
+       {{K::Down, 0, 0, ssRight, TMouseButton::mbRight}, {K::Move, -25, 15, ssRight}, {K::Move, -40, 30, ssLeft}},
+       {-25, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    form.move(Start);
+    EXPECT_EQ(Drive(c.Steps), c.Moved);
+    Drive({{K::Up, 0, 0, 0}});
+  }
+}
+
+TEST_F(WindowDragTest, ItsMessagesReachNoControl) {
+  std::vector<std::string> log;
+  Probe below(&form, "below", log, {0, 0, 200, 100});
+  below.Hide();
+  using K = TMouseMessage;
+  Drive({{K::Down, 0, 0, ssLeft}});
+  below.Show();
+  Drive({{K::Move, 5, 0, ssLeft}, {K::Move, 30, 20, ssLeft}, {K::Up, 30, 20, 0}});
+  EXPECT_TRUE(log.empty());
+  Drive({{K::Down, 30, 20, ssLeft}});
+  EXPECT_EQ(log, (std::vector<std::string>{"below down 20,30"}));
 }
 
 }  // namespace

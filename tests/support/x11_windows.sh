@@ -18,7 +18,13 @@ mapped_window_geometry() {
   local id
   id=$(mapped_window "$1")
   [ -n "$id" ] || return 0
-  LC_ALL=C.UTF-8 xwininfo -id "$id" 2>/dev/null | awk '
+  geometry_of_window "$id"
+}
+
+# The geometry of the window with that id, as mapped_window_geometry gives it
+# (for a program that may show more windows of its class, such as tooltips).
+geometry_of_window() {
+  LC_ALL=C.UTF-8 xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
     END { if (w != "") printf "%dx%d+%d+%d\n", w, h, x, y }'

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Starts the real Dropla under openbox on the X display it is given (xvfb-run)
+# and drags its window with xdotool's pointer: clicks that come at once, on the
+# glass, beside it, and on the empty cell amid the honeycomb of picture
+# buttons, leave the window where it is when the pointer moves on; a
+# press, a move and a release, slow or at once, move it by the pointer's way,
+# and it stays there when the pointer moves on.
+# Usage: dropla_window_drag.sh <Dropla>
+set -euo pipefail
+program="$1"
+
+run=$(mktemp -d)
+pid="" wm=""
+trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$run"' EXIT
+cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
+printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
+
+openbox > "$run/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm" 2>/dev/null || { cat "$run/openbox.log" >&2; echo "openbox ended" >&2; exit 1; }
+  sleep 0.1
+done
+
+# Its own temporary folder holds the single-instance socket.
+QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$run/Dropla" &
+pid=$!
+
+# The main window by its id: a tooltip is a window of the same class.
+. "$(dirname "$0")/../support/x11_windows.sh"
+id="" geometry=""
+for _ in $(seq 200); do
+  id=$(mapped_window Dropla)
+  [ -n "$id" ] && geometry=$(geometry_of_window "$id") && [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
+  sleep 0.1
+done
+[ "${geometry%%x*}" -gt 100 ] || { echo "no main window" >&2; exit 1; }
+IFS='x+' read -r w h x y <<< "$geometry"
+
+# Until the frame has been painted (slow under the sanitizers): the window then takes the mouse.
+shot="$run/shot.png"
+pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
+for _ in $(seq 150); do
+  import -window root "$shot"
+  [ "$(pixel $((x + w / 2)) "$y")" = "255,200,118" ] && break
+  sleep 0.1
+done
+echo "window $geometry"
+
+# Client points of the default hexagonal game, where the window shows no button.
+glass="$((w / 2)) $((h / 2))"
+beside="470 330"  # right of the glass, below the next piece
+honeycomb="84 259"  # the empty cell amid the picture buttons
+
+# expect_window <x> <y> <what>: the window comes there and stays while the pointer rests.
+expect_window() {
+  local now="" want="${w}x${h}+$1+$2"
+  for _ in $(seq 20); do
+    sleep 0.1
+    now=$(geometry_of_window "$id")
+    [ "$now" = "$want" ] && break
+  done
+  sleep 0.5
+  now=$(geometry_of_window "$id")
+  [ "$now" = "$want" ] || { echo "$3: the window is at $now, not at $want" >&2; exit 1; }
+}
+
+for place in glass beside honeycomb; do
+  read -r px py <<< "${!place}"
+  xdotool mousemove $((x + px)) $((y + py)) click 1
+  sleep 0.3
+  xdotool mousemove $((x + px + 60)) $((y + py + 45))
+  expect_window "$x" "$y" "after a click at $place ($px, $py)"
+  echo "a click at $place ($px, $py) leaves the window in place"
+done
+
+# A drag from the glass: slow, in steps, then all at once; the pointer moves on after the release.
+read -r px py <<< "$glass"
+from_x=$((x + px)) from_y=$((y + py))
+xdotool mousemove "$from_x" "$from_y"
+sleep 0.3
+xdotool mousedown 1
+for i in $(seq 15); do
+  xdotool mousemove $((from_x + 8 * i)) $((from_y + 6 * i))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove $((from_x + 200)) $((from_y + 150))
+x=$((x + 120)) y=$((y + 90))
+expect_window "$x" "$y" "after a drag by (120, 90)"
+echo "a drag by (120, 90) moves the window to $(geometry_of_window "$id")"
+
+from_x=$((x + px)) from_y=$((y + py))
+xdotool mousemove "$from_x" "$from_y"
+sleep 0.3
+xdotool mousedown 1 mousemove $((from_x - 90)) $((from_y - 70)) mouseup 1
+sleep 0.3
+xdotool mousemove $((from_x + 100)) $((from_y + 80))
+x=$((x - 90)) y=$((y - 70))
+expect_window "$x" "$y" "after a drag by (-90, -70) at once"
+echo "a drag by (-90, -70) at once moves the window to $(geometry_of_window "$id")"
