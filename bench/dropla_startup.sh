@@ -10,7 +10,7 @@ if [ -z "${DROPLA_BENCH_IN_XVFB:-}" ]; then
 fi
 folder=$(mktemp -d)
 pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 cp -r "$build/app/Dropla" "$build/app/WAV" "$build/app/MUSIC" "$build/app/Vorlain.html" "$build/bench/minimal_widget" "$folder/"
 printf '[StartUp]\nDoNotShow=1\n[Common]\nGameType=0\nSoundOn=0\nMusicOn=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\nShowNext=1\n' \
   > "$folder/dropla.ini"

@@ -16,8 +16,9 @@ if [ -z "${SOUND_BENCH_IN_XVFB:-}" ]; then
 fi
 folder=$(mktemp -d)
 pid="" monitor="" wm="" input=""
-# monitor_onsets's daemon and parec end with it, however it ends.
-trap 'exec 3>&-; for p in $input $pid $wm $monitor; do kill -KILL "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; rm -rf "$folder"' EXIT
+# Every child ends, whatever the status of the one before (errexit holds in
+# the trap too); monitor_onsets's daemon and parec end with it.
+trap 'exec 3>&-; for p in $input $pid $wm $monitor; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null || true; done; rm -rf "$folder"' EXIT
 now() { date +%s.%N; }
 
 command -v openbox > /dev/null && { openbox & wm=$!; }

@@ -8,7 +8,7 @@ skip() { echo "skipped: $*"; exit 77; }
 run=$(mktemp -d)
 weston_pid=""
 first=""
-trap 'jobs=$(jobs -p); [ -z "$jobs" ] || kill $jobs 2>/dev/null; wait 2>/dev/null; rm -rf "$run"' EXIT
+trap 'jobs=$(jobs -p); [ -z "$jobs" ] || kill $jobs 2>/dev/null || true; wait 2>/dev/null; rm -rf "$run"' EXIT
 
 # A plain desktop of one colour: no panel, no animations, no screen saver.
 desktop="48,80,112"
