@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -31,7 +30,7 @@ class PulseServerEnd : public testing::Test {
 
 std::unique_ptr<QCoreApplication> PulseServerEnd::App;
 
-// Gone, or a zombie that nobody has reaped yet.
+// Neither gone nor a zombie that nobody has reaped (this process is not its parent).
 bool Runs(qint64 pid) {
   QFile stat(QString("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return false;
@@ -48,17 +47,19 @@ bool EndsWithinASecond(qint64 pid) {
 // A process that aborts while it holds a server and a recording: it writes
 // down the daemon's and parec's pids and the server's folder first.
 [[noreturn]] void AbortHoldingAServer(const QString& note) {
-  std::FILE* file = std::fopen(QFile::encodeName(note).constData(), "w");
+  QFile file(note);
+  if (!file.open(QIODevice::WriteOnly)) std::abort();
   const PulseServer server;
   if (!server.Failure().empty()) {
-    std::fprintf(file, "failure %s\n", server.Failure().c_str());
+    file.write("failure " + QByteArray::fromStdString(server.Failure()));
+    file.close();
     std::abort();
   }
   MonitorRecording recording(server.Address());
-  if (!recording.Live()) std::fprintf(file, "failure parec records nothing\n");
-  std::fprintf(file, "%lld %lld %s\n", static_cast<long long>(server.ProcessId()),
-               static_cast<long long>(recording.ProcessId()), QFile::encodeName(QFileInfo(server.Address().mid(5)).path()).constData());
-  std::fclose(file);
+  if (!recording.Live()) file.write("failure parec records nothing\n");
+  file.write(QByteArray::number(server.ProcessId()) + ' ' + QByteArray::number(recording.ProcessId()) + ' ' +
+             QFile::encodeName(QFileInfo(server.Address().mid(5)).path()));
+  file.close();
   std::abort();
 }
 
