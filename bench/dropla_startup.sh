@@ -9,7 +9,8 @@ if [ -z "${DROPLA_BENCH_IN_XVFB:-}" ]; then
   DROPLA_BENCH_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$build"
 fi
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 cp -r "$build/app/Dropla" "$build/app/WAV" "$build/app/MUSIC" "$build/app/Vorlain.html" "$build/bench/minimal_widget" "$folder/"
 printf '[StartUp]\nDoNotShow=1\n[Common]\nGameType=0\nSoundOn=0\nMusicOn=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\nShowNext=1\n' \
   > "$folder/dropla.ini"
@@ -20,11 +21,13 @@ now_us() { echo $(( $(date +%s%N) / 1000 )); }
 
 # measure NAME PROGRAM
 measure() {
-  local name=$1 program=$2 start mapped pid ticks before after rss
+  local name=$1 program=$2 start mapped ticks before after rss
   start=$(now_us)
   SDL_AUDIODRIVER=dummy "$program" &
   pid=$!
-  until [ -n "$(mapped_window "${program##*/}")" ]; do :; done
+  until [ -n "$(mapped_window "${program##*/}")" ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "$name ended before its window showed" >&2; exit 1; }
+  done
   mapped=$(now_us)
   sleep 5
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
@@ -34,6 +37,7 @@ measure() {
   after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  pid=""
   awk -v n="$name" -v ms=$(( (mapped - start) / 1000 )) -v rss="$rss" -v used=$((after - before)) -v t="$ticks" \
     'BEGIN { printf "%-15s start-up %5d ms   resident %7.1f MiB   CPU %.2f %% of a core over 20 s\n", n, ms, rss / 1024, used / t / 20 * 100 }'
 }

@@ -16,7 +16,9 @@ if [ -z "${SOUND_BENCH_IN_XVFB:-}" ]; then
 fi
 folder=$(mktemp -d)
 pid="" monitor="" wm="" input=""
-trap 'exec 3>&-; for p in $input $pid $wm $monitor; do kill -KILL "$p" 2>/dev/null && wait "$p" 2>/dev/null; done; rm -rf "$folder"' EXIT
+# Every child ends, whatever the status of the one before (errexit holds in
+# the trap too); monitor_onsets's daemon and parec end with it.
+trap 'exec 3>&-; for p in $input $pid $wm $monitor; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null || true; done; rm -rf "$folder"' EXIT
 now() { date +%s.%N; }
 
 command -v openbox > /dev/null && { openbox & wm=$!; }
@@ -46,7 +48,8 @@ esac
 TMPDIR="$folder" SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="$server" "$folder/$program" &
 pid=$!
 sleep 3  # past Zolm's splash; Dropla's new game has sounded
-window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+. "$(dirname "$0")/../tests/support/x11_windows.sh"
+window=$(await_mapped_window "$program")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # One xdotool reads the inputs as they come, so that none waits for it to start
 # (tens of milliseconds on a busy machine).

@@ -16,6 +16,7 @@
 
 #include "AudioDevice.h"
 #include "Clock.h"
+#include "Median.h"
 #include "support/GameSounds.h"
 #include "support/MonitorRecording.h"
 #include "support/PulseServer.h"
@@ -31,12 +32,6 @@ struct Figures {
   std::vector<double> Delay;  // ms from the call to the first loud sample on the monitor
   int Silent = 0;             // plays that never reached the monitor
 };
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 double Max(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());

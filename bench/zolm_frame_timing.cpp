@@ -3,7 +3,7 @@
 // - a click during the idle sparkle, to the start of the frame that fires;
 // - a scripted shot that makes three and cuts a ball loose: each frame's
 //   start against its due time, and the length of the pauses after each wave.
-// Usage: zolm_frame_timing [CLICKS] (QT_QPA_PLATFORM=offscreen, or under X);
+// Usage: zolm_frame_timing [CLICKS] (at least 1, default 50; QT_QPA_PLATFORM=offscreen, or under X);
 // a Release build gives the meaningful figures.
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FrameClock.h"
+#include "Median.h"
 #include "ShockwaveFlash.h"
 #include "ZolmMovie.h"
 
@@ -143,12 +144,6 @@ struct Game {
   bool Started = false;
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Clicks at random moments of the wait, each after the pointer has rested on
 // its aim for a while. Only clicks while the sparkle plays count: a sparkle
 // cut short by a shot holds it until the next removal, and the player sleeps.
@@ -236,8 +231,12 @@ void ScriptedShot(int run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   const int clicks = argc > 1 ? std::atoi(argv[1]) : 50;
+  if (clicks < 1) {
+    std::fprintf(stderr, "usage: zolm_frame_timing [CLICKS] (at least 1; default 50)\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
   for (int run = 1; run <= 5; ++run) ScriptedShot(run);
   ClickToAnswer(clicks);
   return 0;

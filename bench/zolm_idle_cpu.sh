@@ -41,7 +41,7 @@ measure() {
   TMPDIR="$folder" SDL_AUDIODRIVER=dummy "$folder/Zolm" &
   pid=$!
   sleep 3  # past the splash
-  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  window=$(. "$(dirname "$0")/../tests/support/x11_windows.sh" && await_mapped_window Zolm)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
   # A shot into the field plays its sounds; then the game waits again.

@@ -25,13 +25,17 @@ std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
 // bold with room for the icon, three buttons and the gaps between them, each
 // about a title bar's height.
 void FitTitle(QMessageBox& box) {
+  // A style may lay the box out without either; it keeps Qt's width then.
+  const QLayout* layout = box.layout();
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (!layout || !buttons) return;
   QFont bold = QApplication::font("QMdiSubWindowTitleBar");
   bold.setBold(true);
   const int beside = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
   const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + beside;
   // The button row spans the whole box.
-  const QMargins margins = box.layout()->contentsMargins();
-  box.findChild<QDialogButtonBox*>()->setMinimumWidth(width - margins.left() - margins.right());
+  const QMargins margins = layout->contentsMargins();
+  buttons->setMinimumWidth(width - margins.left() - margins.right());
 }
 
 // Qt takes No for the escape button of a box with Yes and No, so Esc and the

@@ -8,7 +8,8 @@ shot="$2"
 
 # A folder of its own, so the settings the run writes stay out of the build.
 run=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 

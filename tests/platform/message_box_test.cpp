@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 
@@ -54,6 +56,64 @@ INSTANTIATE_TEST_SUITE_P(
                                 TConfirmAnswer::No},
                     ConfirmCase{"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); },
                                 TConfirmAnswer::Yes}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The caption is the application's title, which the window manager cuts to
+// the box's width: the box is as wide as the caption in bold and five title
+// bars' heights beside it (icon, buttons, gaps), or as Qt sizes it for its
+// text where that is wider.
+struct CaptionCase {
+  const char* Name;
+  const char* Caption;
+  const char* Text;
+  bool Widens;
+};
+
+class MessageBoxWidth : public testing::TestWithParam<CaptionCase> {
+ protected:
+  void TearDown() override { QGuiApplication::setApplicationDisplayName({}); }
+};
+
+int WidthShown(const std::function<void()>& show) {
+  int width = 0;
+  QTimer::singleShot(0, [&width] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) {
+      ADD_FAILURE() << "no box";
+      return;
+    }
+    width = box->width();
+    box->close();
+  });
+  show();
+  return width;
+}
+
+TEST_P(MessageBoxWidth, HoldsTheCaptionBesideTheTitleBarButtons) {
+  const QString caption = GetParam().Caption;
+  const std::string text = GetParam().Text;
+  QGuiApplication::setApplicationDisplayName(caption);
+  QMessageBox plain(QMessageBox::Information, caption, QString::fromStdString(text), QMessageBox::Ok);
+  const int qtWidth = WidthShown([&plain] { plain.exec(); });
+  QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+  bold.setBold(true);
+  const int needed = QFontMetrics(bold).horizontalAdvance(caption) +
+                     5 * plain.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &plain);
+  ASSERT_EQ(GetParam().Widens, needed > qtWidth) << "Qt's box is " << qtWidth << " wide, the caption needs " << needed;
+  const int width = WidthShown([&text] { platform::ShowMessage(text); });
+  if (!GetParam().Widens) {
+    EXPECT_EQ(width, qtWidth);
+    return;
+  }
+  EXPECT_GE(width, needed);
+  EXPECT_GE(WidthShown([&text] { platform::ShowSelectableMessage(text); }), needed);
+  EXPECT_GE(WidthShown([&text] { platform::ConfirmYesNo(text); }), needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, MessageBoxWidth,
+    testing::Values(CaptionCase{"Short", "Dropla", "Game over! Your score is 1234567", false},
+                    CaptionCase{"Long", "Quorvana v2.2 with a caption much longer than its text", "Game over!", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "TiedProcess.h"
+
 MonitorRecording::MonitorRecording(const QString& serverAddress) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("PULSE_SERVER", serverAddress);
   Parec.setProcessEnvironment(env);
+  EndWithThisProcess(Parec);
   Parec.start("parec", {"-d", QString(PulseServer::Sink) + ".monitor", "--raw", "--format=s16le",
                         QString("--rate=%1").arg(PulseServer::Rate), "--channels=2", "--latency-msec=5"});
 }

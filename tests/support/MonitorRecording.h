@@ -10,7 +10,8 @@
 
 // The sink's monitor as parec records it from construction on: interleaved
 // stereo 16-bit frames at PulseServer::Rate, with the steady-clock time each
-// read arrived, from which the time of every frame is estimated.
+// read arrived, from which the time of every frame is estimated. parec ends
+// with the object, or with this process (construct it on the main thread).
 class MonitorRecording {
  public:
   using Clock = std::chrono::steady_clock;
@@ -21,6 +22,8 @@ class MonitorRecording {
   MonitorRecording(const MonitorRecording&) = delete;
   MonitorRecording& operator=(const MonitorRecording&) = delete;
 
+  // parec's process id, 0 when it does not run.
+  qint64 ProcessId() const { return Parec.processId(); }
   // Waits until frames flow; false when parec does not record within 5 s.
   bool Live();
   // Records on for this long.

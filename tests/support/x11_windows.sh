@@ -29,3 +29,17 @@ geometry_of_window() {
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
     END { if (w != "") printf "%dx%d+%d+%d\n", w, h, x, y }'
 }
+
+# await_mapped_window CLASS [SECONDS]: the id of that window once it is mapped;
+# fails when none comes within the time (default 30 s).
+await_mapped_window() {
+  local id="" tries=$((${2:-30} * 10))
+  while [ "$tries" -gt 0 ]; do
+    id=$(mapped_window "$1")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  echo "no mapped window of $1" >&2
+  return 1
+}

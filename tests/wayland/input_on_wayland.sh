@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a real game on weston inside the X display it is given (xvfb-run), so
 # that xdotool's pointer and keys reach the game through the compositor: the
-# window follows a drag; in Dropla a held drop key drops one piece only, and the
-# hide key minimises the window until a second start brings it back.
+# window follows a drag; in Dropla a held drop key drops one piece only; Dropla's
+# hide key and Zolm's minimise button hide the window until a second start
+# brings it back.
 # Skipped (exit 77) where weston cannot run.
 # Usage: input_on_wayland.sh <Dropla|Zolm> <program> <screenshot.png>
 set -euo pipefail
@@ -11,6 +12,11 @@ source "$(dirname "$0")/weston.sh"
 
 start_weston x11-backend.so
 prepare_game "$1" "$2"
+# Dropla in full manual speed on the default board: pieces move by the keys only.
+if [ "$game" = Dropla ]; then
+  printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\n' \
+    > "$run/game/dropla.ini"
+fi
 # Weston's pointer follows the X pointer's moves, from where it stood: at the
 # top-left corner both stand at (0, 0).
 pointer_to() { xdotool mousemove 0 0 mousemove "$1" "$2"; }
@@ -48,34 +54,79 @@ done
 echo "window after the drag $box"
 [ "$box" = "$moved" ] || { echo "the window at $before did not follow the drag to $moved" >&2; exit 1; }
 
-[ "$game" = Dropla ] || exit 0
-# A drop key held through a landing: its repeats do not reach the next piece,
-# which waits at the top. Every piece has four cells; the pieces' red is counted
-# on the board of the default size, where the first piece still falls alone.
-pieces() {
-  convert "$shot" -crop "210x432+$((x + 194))+$((y + 51))" +repage -fx '(r > 0.6 && g < 0.45 && b < 0.5) ? 1 : 0' \
-    -format '%[fx:round(mean * w * h)]' info:
-}
-one=$(pieces)
-xdotool key space
-sleep 1.5
-xdotool keydown space
-sleep 2.5
-xdotool keyup space
-sleep 1.5
-screenshot
-held=$(pieces)
-echo "one piece $one pixels, after a drop and a held drop $held"
-[ $((2 * held)) -gt $((5 * one)) ] && [ $((2 * held)) -lt $((7 * one)) ] ||
-  { echo "holding the drop key left $held pixels of pieces, not three pieces of $one" >&2; exit 1; }
+if [ "$game" = Dropla ]; then
+  # A drop key held through a landing: its repeats do not reach the next piece.
+  # In full manual speed nothing falls by itself, so the board changes by the
+  # keys only and each state below is awaited on the screen, until it stands
+  # still. The pieces' red is counted in the upper and the lower half of the
+  # board of the default size: a piece waits in the upper one and lands in the
+  # lower; the upper half may show only a part of a piece.
+  halves() {
+    read -r upper lower <<< "$(convert "$shot" -crop "210x432+$((x + 194))+$((y + 51))" +repage \
+      -fx '(r > 0.6 && g < 0.45 && b < 0.5) ? 1 : 0' -crop 1x2@ +repage -format '%[fx:round(mean * w * h)] ' info:)"
+  }
+  # await_landed N WHAT: until the lower half holds N pieces of $one pixels
+  # and the board stands still (two screenshots alike); 60 s at most.
+  await_landed() {
+    local before="" deadline=$((SECONDS + 60))
+    upper="" lower=""
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      if screenshot; then
+        halves
+        [ "$upper $lower" = "$before" ] && [ $((2 * lower)) -ge $(((2 * $1 - 1) * one)) ] &&
+          [ $((2 * lower)) -le $(((2 * $1 + 1) * one)) ] && return
+        before="$upper $lower"
+      fi
+      sleep 0.2
+    done
+    echo "$2: the lower half of the board holds $lower pixels of pieces, not $1 pieces of $one" >&2
+    exit 1
+  }
+  # The first piece lands; its red is one piece's.
+  xdotool key space
+  one=0
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if screenshot; then
+      halves
+      [ "$lower" -gt 0 ] && [ "$lower" -eq "$one" ] && break
+      one=$lower
+    fi
+    sleep 0.2
+  done
+  [ "$one" -gt 0 ] && [ "$lower" -eq "$one" ] || { echo "the first drop landed no piece" >&2; exit 1; }
+  echo "one piece $one pixels"
+  xdotool keydown space
+  await_landed 2 "while a drop key is held"
+  # The key stays down a while after the landing and repeats; then the next
+  # piece moves aside, so that it shows where it waits.
+  sleep 1
+  xdotool keyup space
+  xdotool key Left
+  await_landed 2 "after a held drop"
+  # One piece waits in the upper half, perhaps a part of it above the board.
+  [ "$upper" -gt 0 ] && [ $((2 * upper)) -le $((3 * one)) ] ||
+    { echo "the upper half of the board holds $upper pixels of pieces after a held drop, not one piece of $one" >&2; exit 1; }
+  echo "after a drop and a held drop: $upper pixels in the upper half of the board, $lower in the lower"
+fi
 
-# F9 minimises; the compositor alone could bring the window back, or a second start.
-xdotool key F9
+# Dropla's hide key and Zolm's minimise button (at (758, 16) on the 800 x 600
+# stage that fills the window) minimise the window; the compositor alone could
+# bring it back, or a second start.
+case "$game" in
+  Dropla) xdotool key F9 ;;
+  Zolm)
+    pointer_to $((x + 758 * w / 800)) $((y + 16 * h / 600))
+    sleep 0.3
+    xdotool click 1
+    park_pointer
+    ;;
+esac
 for _ in $(seq 50); do
   screenshot && window_box && [ "$w" -lt 100 ] && break
   sleep 0.1
 done
-[ "$w" -lt 100 ] || { echo "F9 left the window on the screen ($box)" >&2; exit 1; }
+[ "$w" -lt 100 ] || { echo "minimising left the window on the screen ($box)" >&2; exit 1; }
 (start_game) > "$run/second.log" 2>&1 &
 wait_for_exit $! "the second start"
 wait_for_window "$first"

@@ -1,13 +1,14 @@
 # Shared by the tests that run a real game on weston, sourced first: a fresh
-# folder of the test's own in $run, and the first game and weston ended by
-# their pids when the test ends.
+# folder of the test's own in $run, and every game and weston ended when the
+# test ends. Both are started with a parent-death signal, so that they end
+# with the test's shell even when it is killed and cannot run its trap.
 
 # A test that cannot run says why and is skipped.
 skip() { echo "skipped: $*"; exit 77; }
 run=$(mktemp -d)
 weston_pid=""
 first=""
-trap 'for p in $first $weston_pid; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$run"' EXIT
+trap 'jobs=$(jobs -p); [ -z "$jobs" ] || kill $jobs 2>/dev/null || true; wait 2>/dev/null; rm -rf "$run"' EXIT
 
 # A plain desktop of one colour: no panel, no animations, no screen saver.
 desktop="48,80,112"
@@ -37,7 +38,7 @@ INI
   # Weston 10 names the pixman renderer by a flag of its own, later ones by --renderer.
   local renderer=--use-pixman
   weston --help 2>&1 | grep -q -- '--renderer=' && renderer=--renderer=pixman
-  env -u WAYLAND_DISPLAY weston --config="$run/weston.ini" --backend="$1" "$renderer" --socket="$socket" \
+  env -u WAYLAND_DISPLAY setpriv --pdeathsig KILL weston --config="$run/weston.ini" --backend="$1" "$renderer" --socket="$socket" \
     --width=1280 --height=1024 --debug "${@:2}" > "$run/weston.log" 2>&1 &
   weston_pid=$!
   for _ in $(seq 100); do
@@ -91,7 +92,8 @@ prepare_game() {
 # socket. Run it in the background as (start_game): the pid is the game's own.
 start_game() {
   exec env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" TMPDIR="$run/game" HOME="$run/game" \
-    SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$run/game/$game"
+    SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    setpriv --pdeathsig KILL "$run/game/$game"
 }
 
 # wait_for_window <pid>: until the game's window has come and been painted

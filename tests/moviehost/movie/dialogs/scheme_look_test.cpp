@@ -151,7 +151,6 @@ TEST_F(SchemeLook, EveryTextOfTheSettingsAndTheFrameReadsInAnyScheme) {
   }
 }
 
-// The wheels' left edges along a row above the figures.
 // Each check box and radio button is outlined all round against the dialog's
 // face: along rays from its centre, some pixel of the band where its edge
 // lies stands out from the face at 3 : 1.
@@ -199,6 +198,7 @@ TEST_F(SchemeLook, TheScoreDigitsStand26UnitsApartAtEveryWindowSize) {
     const double scale = width / 800.0;
     const int y = static_cast<int>((224 + 4) * scale);
     const auto dark = [&](int x) { return Luminance(Rgb(image, x, y)) < Luminance(0x1C2030); };
+    // The wheels' left edges along a row above the figures.
     std::vector<int> edges;
     for (int x = static_cast<int>(600 * scale); x < static_cast<int>(800 * scale); ++x)
       if (dark(x) && !dark(x - 1)) edges.push_back(x);

@@ -149,7 +149,9 @@ TEST_F(ScoringTest, EveryGoneColourAddsARowToAPenalty) {
     EXPECT_EQ(root.vLCur, k.allowance);
     EXPECT_EQ(root.vCC, cmBFDownCalc);
     for (const Cell& cell : root.BB)
-      if (cell.COL > 0) EXPECT_GT(root.CC[cell.COL - 1], 0);
+      if (cell.COL > 0) {
+        EXPECT_GT(root.CC[cell.COL - 1], 0);
+      }
   }
 }
 
@@ -245,7 +247,9 @@ TEST_F(ScoringTest, TheScoreDisplayHidesLeadingZerosAndKeepsSevenDigits) {
       const char shown = k.digits[6 - d];
       const std::string clip = "_sc.d" + std::to_string(d);
       EXPECT_TRUE(stage.Called(clip + (shown == '-' ? " hidden" : " shown"))) << k.score << " " << clip;
-      if (shown != '-') EXPECT_TRUE(stage.Called(clip + " frame " + std::to_string(shown - '0' + 1)));
+      if (shown != '-') {
+        EXPECT_TRUE(stage.Called(clip + " frame " + std::to_string(shown - '0' + 1)));
+      }
     }
   }
 }
