@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardSizes.h"
 #include "SavedGame.h"
 
 // A training game of "Classic dropla" at the standard size (10 x 20), with a
@@ -27,5 +28,15 @@ inline SavedGame ClassicSample() {
   game.Cells[0][19] = 1;
   game.Cells[9][19] = 1;
   game.Cells[3][18] = 7;
+  return game;
+}
+
+// The same game as one of the given type and size, its grid of that size.
+inline SavedGame SampleOfType(int type, int size) {
+  SavedGame game = ClassicSample();
+  game.Header.GameType = type;
+  game.Header.Size = size;
+  game.Header.Columns = BoardSizeOf(type, size).Columns;
+  game.Header.Rows = BoardSizeOf(type, size).Rows;
   return game;
 }

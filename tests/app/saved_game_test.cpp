@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "BoardSizes.h"
 #include "DamagedSavedGames.h"
 #include "GameState.h"
 #include "Random.h"
@@ -51,11 +50,7 @@ TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
   for (int type = 0; type < 6; ++type) {
     for (int size = 0; size < 3; ++size) {
       SCOPED_TRACE("type " + std::to_string(type) + " size " + std::to_string(size));
-      SavedGame game = ClassicSample();
-      game.Header.GameType = type;
-      game.Header.Size = size;
-      game.Header.Columns = BoardSizeOf(type, size).Columns;
-      game.Header.Rows = BoardSizeOf(type, size).Rows;
+      SavedGame game = SampleOfType(type, size);
       game.Header.CellsPerPiece = type % 2 ? 5 : 4;
       game.PieceDX = {-2, -1, 0, 1, 2};
       game.PieceDY = {0, 1, -1, 2, -2};
@@ -76,10 +71,7 @@ TEST(SavedGameTest, EveryTypeAndSizeRoundTripsExactly) {
 TEST(SavedGameTest, EveryGeometryRefusesWhatNoGameInPlayHolds) {
   for (int type = 0; type < 6; ++type) {
     SCOPED_TRACE("type " + std::to_string(type));
-    SavedGame game = ClassicSample();
-    game.Header.GameType = type;
-    game.Header.Columns = BoardSizeOf(type, 1).Columns;
-    game.Header.Rows = BoardSizeOf(type, 1).Rows;
+    SavedGame game = SampleOfType(type, 1);
     game.Cells = {};
     game.Cells[0][0] = 1;
     EXPECT_FALSE(DecodeSavedGame(EncodeSavedGame(game))) << "a cell in the top row";
@@ -105,10 +97,7 @@ class SavedGameLineTest : public testing::TestWithParam<LineCase> {};
 // with one cell short.
 TEST_P(SavedGameLineTest, AFullLineOfEitherFamilyIsRefused) {
   const LineCase& c = GetParam();
-  SavedGame game = ClassicSample();
-  game.Header.GameType = c.gameType;
-  game.Header.Columns = BoardSizeOf(c.gameType, 1).Columns;
-  game.Header.Rows = BoardSizeOf(c.gameType, 1).Rows;
+  SavedGame game = SampleOfType(c.gameType, 1);
   game.Cells = {};
   for (int x = 0; x < game.Header.Columns; ++x)
     for (const auto& row : {c.row, c.otherRow})
@@ -137,10 +126,7 @@ TEST(SavedGameTest, DecodingDrawsNoRandomNumber) {
   for (int i = 0; i < 4; ++i) expected.push_back(platform::RandomNext());
   for (int type = 0; type < 6; ++type) {
     SCOPED_TRACE("type " + std::to_string(type));
-    SavedGame game = ClassicSample();
-    game.Header.GameType = type;
-    game.Header.Columns = BoardSizeOf(type, 1).Columns;
-    game.Header.Rows = BoardSizeOf(type, 1).Rows;
+    SavedGame game = SampleOfType(type, 1);
     const Bytes kept = EncodeSavedGame(game);
     game.Cells[0][0] = 1;
     const Bytes refused = EncodeSavedGame(game);
