@@ -30,6 +30,9 @@ const std::string HeightKey = "WindowHeight";
 
 constexpr int FeedIntervalMs = 10;
 
+// What the player is told when the save file cannot be written.
+std::string SaveFailure() { return "Cannot create file " + SaveFilePath(); }
+
 QRegion RoundedRegion(int width, int height, int corner) {
   QPainterPath path;
   path.addRoundedRect(QRectF(0, 0, width, height), corner / 2.0, corner / 2.0);
@@ -111,13 +114,12 @@ bool TfmMain::SaveBeforeClose() {
   if (MovieClosing || !StateLoaded) return true;
   sf->TCallLabel(StartLabelTarget(), SaveLabel);
   if (StoreState()) return true;
-  const std::string failure = "Cannot create file " + SaveFilePath();
   if (!SessionEnding) {
-    platform::ShowMessage(failure);
+    platform::ShowMessage(SaveFailure());
     return false;
   }
   // Nobody may be there to answer a box: the program ends all the same.
-  std::cerr << failure << std::endl;
+  std::cerr << SaveFailure() << std::endl;
   FSaveFailedAtEnd = true;
   return true;
 }
@@ -163,7 +165,7 @@ void TfmMain::LoadState() {
 
 bool TfmMain::SaveState() {
   if (StoreState()) return true;
-  platform::ShowMessage("Cannot create file " + SaveFilePath());
+  platform::ShowMessage(SaveFailure());
   return false;
 }
 
