@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <QCoreApplication>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -29,16 +28,11 @@ bool DeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 class PulseRoundTrip : public testing::TestWithParam<GameSound> {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    App = std::make_unique<QCoreApplication>(argc, argv);
     Server = std::make_unique<PulseServer>();
     if (Server->Failure().empty()) Server->UseForSdl();
   }
   static void TearDownTestSuite() {
     Server.reset();
-    App.reset();
   }
   void SetUp() override {
     if (!Server->Failure().empty()) GTEST_SKIP() << Server->Failure();
@@ -62,12 +56,10 @@ class PulseRoundTrip : public testing::TestWithParam<GameSound> {
     EXPECT_GE(recording.Peak(before), wave->Peak() / 2);
   }
 
-  static std::unique_ptr<QCoreApplication> App;
   static std::unique_ptr<PulseServer> Server;
   std::uint32_t Now = 0;
 };
 
-std::unique_ptr<QCoreApplication> PulseRoundTrip::App;
 std::unique_ptr<PulseServer> PulseRoundTrip::Server;
 
 TEST_P(PulseRoundTrip, TheMonitorHoldsTheSoundWithTheDeviceOpenAndAfterARest) {

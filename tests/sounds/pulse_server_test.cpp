@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -8,27 +7,11 @@
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 
 #include "support/MonitorRecording.h"
 #include "support/PulseServer.h"
 
 namespace {
-
-class PulseServerEnd : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "tests";
-    static char* argv[] = {name, nullptr};
-    App = std::make_unique<QCoreApplication>(argc, argv);
-  }
-  static void TearDownTestSuite() { App.reset(); }
-
-  static std::unique_ptr<QCoreApplication> App;
-};
-
-std::unique_ptr<QCoreApplication> PulseServerEnd::App;
 
 // Neither gone nor a zombie that nobody has reaped (this process is not its parent).
 bool Runs(qint64 pid) {
@@ -63,7 +46,7 @@ bool EndsWithinASecond(qint64 pid) {
   std::abort();
 }
 
-TEST_F(PulseServerEnd, AnAbortLeavesNeitherDaemonNorParecAndTheNextStartRemovesTheFolder) {
+TEST(PulseServerEnd, AnAbortLeavesNeitherDaemonNorParecAndTheNextStartRemovesTheFolder) {
   const QTemporaryDir notes;
   ASSERT_TRUE(notes.isValid());
   const QString note = notes.filePath("pids");
@@ -86,7 +69,7 @@ TEST_F(PulseServerEnd, AnAbortLeavesNeitherDaemonNorParecAndTheNextStartRemovesT
   EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString() << " stayed after the next start";
 }
 
-TEST_F(PulseServerEnd, AServerInUseKeepsItsFolderThroughAnotherStart) {
+TEST(PulseServerEnd, AServerInUseKeepsItsFolderThroughAnotherStart) {
   const PulseServer first;
   if (!first.Failure().empty()) GTEST_SKIP() << first.Failure();
   const QString folder = QFileInfo(first.Address().mid(5)).path();
