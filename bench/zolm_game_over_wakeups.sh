@@ -48,15 +48,8 @@ done
 # A folder of its own for the single-instance socket.
 TMPDIR="$folder" SDL_AUDIODRIVER=dummy "$folder/Zolm" &
 pid=$!
-geometry=""
-for _ in $(seq 300); do
-  geometry=$(mapped_window_geometry Zolm)
-  [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
-  sleep 0.1
-done
-[ -n "$geometry" ] || { echo "no window" >&2; exit 1; }
-IFS='x+' read -r width height _ _ <<< "$geometry"
-window=$(mapped_window Zolm)
+window=$(await_mapped_window Zolm 30 "$pid")
+IFS='x+' read -r width height _ _ <<< "$(geometry_of_window "$window")"
 sleep 3  # past the splash
 span "waiting for a shot, sparkle on"
 

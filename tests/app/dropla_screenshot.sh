@@ -20,19 +20,11 @@ pid=$!
 
 # The main window: the mapped top-level of Dropla's class, with its geometry.
 . "$(dirname "$0")/../support/x11_windows.sh"
-geometry=""
-for _ in $(seq 200); do
-  geometry=$(mapped_window_geometry Dropla)
-  [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$geometry" ] || { echo "no main window" >&2; exit 1; }
+window=$(await_mapped_window Dropla 20 "$pid")
+geometry=$(geometry_of_window "$window")
 IFS='x+' read -r w h x y <<< "$geometry"
 
-# A pixel as "r,g,b" whatever colour space ImageMagick picks for the picture
-# (an all-black screen comes back as grey otherwise).
-pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
+pixel() { screen_pixel "$shot" "$1" "$2"; }
 frame="255,200,118"
 # Until the frame has been painted (slow under the sanitizers).
 for _ in $(seq 150); do

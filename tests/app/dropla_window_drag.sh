@@ -15,13 +15,8 @@ trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/nul
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 
-openbox > "$run/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm" 2>/dev/null || { cat "$run/openbox.log" >&2; echo "openbox ended" >&2; exit 1; }
-  sleep 0.1
-done
+. "$(dirname "$0")/../support/x11_windows.sh"
+start_openbox "$run"
 
 # Its own temporary folder holds the single-instance socket.
 QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
@@ -29,20 +24,13 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPT
 pid=$!
 
 # The main window by its id: a tooltip is a window of the same class.
-. "$(dirname "$0")/../support/x11_windows.sh"
-id="" geometry=""
-for _ in $(seq 200); do
-  id=$(mapped_window Dropla)
-  [ -n "$id" ] && geometry=$(geometry_of_window "$id") && [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "Dropla ended before its window showed" >&2; exit 1; }
-  sleep 0.1
-done
-[ "${geometry%%x*}" -gt 100 ] || { echo "no main window" >&2; exit 1; }
+id=$(await_mapped_window Dropla 20 "$pid")
+geometry=$(geometry_of_window "$id")
 IFS='x+' read -r w h x y <<< "$geometry"
 
 # Until the frame has been painted (slow under the sanitizers): the window then takes the mouse.
 shot="$run/shot.png"
-pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
+pixel() { screen_pixel "$shot" "$1" "$2"; }
 for _ in $(seq 150); do
   import -window root "$shot"
   [ "$(pixel $((x + w / 2)) "$y")" = "255,200,118" ] && break

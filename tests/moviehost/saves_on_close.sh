@@ -25,16 +25,9 @@ save="$run/Zolm.sav"
 . "$(dirname "$0")/../support/x11_windows.sh"
 instance=$(basename "$program")
 
-if [ "$way" = alt-f4 ]; then
-  HOME="$run" openbox --sm-disable &
-  wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-fi
+[ "$way" != alt-f4 ] || start_openbox "$run"
 
-alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
+alive() { process_runs "$pid"; }
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 
 # Starts Zolm and waits for its window. SIGINT as a terminal's foreground
@@ -44,27 +37,12 @@ start_zolm() {
   QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     env --default-signal=INT "$zolm" &
   pid=$!
-  local geometry=""
-  for _ in $(seq 600); do
-    geometry=$(mapped_window_geometry "$instance")
-    [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && return 0
-    alive || { echo "Zolm ended before its window showed" >&2; exit 1; }
-    sleep 0.1
-  done
-  echo "no window" >&2
-  exit 1
+  await_mapped_window "$instance" 60 "$pid" > /dev/null || exit 1
 }
 
 # Clicks the stage point (800 x 600, shape kept in the window). The window may
 # still take its saved size and place, so each click looks again where it is.
-click_stage() {
-  local w h x y cx cy
-  IFS='x+' read -r w h x y <<< "$(mapped_window_geometry "$instance")"
-  read -r cx cy < <(awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v sx="$1" -v sy="$2" 'BEGIN {
-    s = w / 800 < h / 600 ? w / 800 : h / 600
-    printf "%d %d\n", x + (w - 800 * s) / 2 + sx * s, y + (h - 600 * s) / 2 + sy * s }')
-  xdotool mousemove "$cx" "$cy" click 1
-}
+click_stage() { xdotool mousemove $(stage_point "$instance" "$1" "$2") click 1; }
 
 # Clicks the stage point until Zolm plays a sound: the game has started and
 # taken the click.

@@ -35,24 +35,15 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPT
   "$run/$(basename "$program")" &
 pid=$!
 
+. "$(dirname "$0")/../support/x11_windows.sh"
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
-alive() { [ -e /proc/"$pid" ] && [ "$(awk '{print $3}' /proc/"$pid"/stat 2>/dev/null)" != Z ]; }
+alive() { process_runs "$pid"; }
 
 # The mapped window of the program's class (Qt names the instance after the
 # program file).
-. "$(dirname "$0")/../support/x11_windows.sh"
 instance=$(basename "$program")
-window_geometry() { mapped_window_geometry "$instance"; }
-geometry=""
-for _ in $(seq 600); do
-  geometry=$(window_geometry)
-  [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && break
-  alive || { echo "$game ended before its window showed" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$geometry" ] || { echo "no window" >&2; exit 1; }
-IFS='x+' read -r w h x y <<< "$geometry"
-echo "window $geometry"
+window=$(await_mapped_window "$instance" 60 "$pid")
+echo "window $(geometry_of_window "$window")"
 
 # Until a sound has played; Zolm's NEW button is clicked until one does (it
 # takes clicks only once its splash has ended).
@@ -61,14 +52,8 @@ for _ in $(seq 300); do
   alive || { echo "$game ended before it played a sound" >&2; exit 1; }
   if [ "$game" = Zolm ]; then
     # The window may still take its saved size and place while the program
-    # starts, so each click looks again where it is.
-    geometry=$(window_geometry)
-    IFS='x+' read -r w h x y <<< "$geometry"
-    # The 800 x 600 stage fills the window with its shape kept; NEW is at (632, 80).
-    read -r cx cy < <(awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN {
-      s = w / 800 < h / 600 ? w / 800 : h / 600
-      printf "%d %d\n", x + (w - 800 * s) / 2 + 632 * s, y + (h - 600 * s) / 2 + 80 * s }')
-    xdotool mousemove "$cx" "$cy" click 1
+    # starts, so each click looks again where it is. NEW is at (632, 80).
+    xdotool mousemove $(stage_point "$instance" 632 80) click 1
   fi
   sleep 0.1
 done
