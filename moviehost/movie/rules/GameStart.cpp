@@ -18,8 +18,9 @@ void Game::Start(bool AL) {
   ShowScore(root.vSC, "_sc");
 
   // A resumed board without a ball (cleared, or damaged down to nothing)
-  // leaves no colour to choose from: both balls then take any colour, and
-  // the game goes on with its score.
+  // leaves no colour to choose from: both balls then take any colour, each
+  // on its own (RColor would give the second the first one's colour, the
+  // only one then in play), and the game goes on with its score.
   const bool emptyBoard = PresentColours() == 0;
   root.vBNextCol = emptyBoard ? AnyColour() : RColor();
   stage.MoveClip(BallClip(root.vBNext), cXNext, cYNext);
