@@ -38,6 +38,8 @@ TMotifHints MotifHintsOf(TBorderIcons icons);
 // written anew whenever it is shown. A window manager may still offer
 // minimising or maximising the window; the dialog undoes what it lacks the
 // button for, since it would hide a modal dialog and leave the game blocked.
+// (A Wayland compositor keeps a minimised window out of sight all the same:
+// its protocol has no way back.)
 void SetBorderIcons(QWidget* window, TBorderIcons icons);
 
 }  // namespace platform
