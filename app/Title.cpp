@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "AppFolder.h"
+#include "BorderIcons.h"
 #include "BrowserFailure.h"
 #include "IniFile.h"
 #include "MessageBox.h"
@@ -72,7 +73,7 @@ void AddKeyTable(QWidget* table) {
 }  // namespace
 
 TfmTitle::TfmTitle(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  platform::SetBorderIcons(this, platform::biSystemMenu);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));

@@ -7,6 +7,9 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QStyle>
+#include <algorithm>
+
+#include "BorderIcons.h"
 
 namespace platform {
 namespace {
@@ -20,10 +23,24 @@ std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
   return handler;
 }
 
+// Qt's own title bar under Wayland measures the caption in the application's
+// font, centres it over the whole bar, draws it 14 pixels high and cuts it
+// 5 pixels short of its three buttons (18 pixels, 5 apart, 8 from the right
+// edge); its frame is 3 pixels on either side.
+int WaylandCaptionWidth(const QString& caption) {
+  QFont drawn = QGuiApplication::font();
+  drawn.setPixelSize(14);
+  const int measured = QFontMetrics(QGuiApplication::font()).horizontalAdvance(caption);
+  const int shown = QFontMetrics(drawn).horizontalAdvance(caption);
+  constexpr int beside = 3 * 18 + 2 * 5 + 8 + 5;
+  constexpr int frame = 3;
+  return std::max(shown, 2 * shown - measured) + 2 * beside - 2 * frame;
+}
+
 // Qt leaves room for a caption of a few letters beside the window manager's
 // icon and buttons, which cut the rest. The box is as wide as the caption in
 // bold with room for the icon, three buttons and the gaps between them, each
-// about a title bar's height.
+// about a title bar's height, and as Qt's own title bar under Wayland needs.
 void FitTitle(QMessageBox& box) {
   // A style may lay the box out without either; it keeps Qt's width then.
   const QLayout* layout = box.layout();
@@ -32,7 +49,8 @@ void FitTitle(QMessageBox& box) {
   QFont bold = QApplication::font("QMdiSubWindowTitleBar");
   bold.setBold(true);
   const int beside = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + beside;
+  const int width = std::max(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + beside,
+                             WaylandCaptionWidth(box.windowTitle()));
   // The button row spans the whole box.
   const QMargins margins = layout->contentsMargins();
   buttons->setMinimumWidth(width - margins.left() - margins.right());
@@ -58,6 +76,7 @@ void ShowMessage(const std::string& text) {
   if (auto& handler = Handler()) return handler(text);
   QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  platform::SetBorderIcons(&box, biSystemMenu);
   FitTitle(box);
   box.exec();
 }
@@ -72,6 +91,7 @@ void ShowSelectableMessage(const std::string& text) {
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  platform::SetBorderIcons(&box, biSystemMenu);
   FitTitle(box);
   box.exec();
 }
@@ -81,6 +101,7 @@ TConfirmAnswer ConfirmYesNo(const std::string& text) {
   TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
+  platform::SetBorderIcons(&box, biSystemMenu);
   FitTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TConfirmAnswer::Yes;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace scores {
 namespace {
@@ -25,6 +26,26 @@ std::optional<char> CodePageByte(char32_t u) {
   if (found == HighControls.end()) return std::nullopt;
   return static_cast<char>(0x80 + (found - HighControls.begin()));
 }
+
+// Letters drawn with a stroke or without their dot, which Unicode gives no
+// decomposition, and the letters a reader takes them for.
+constexpr std::array<std::pair<char32_t, char>, 9> UndecomposedLetters = {{
+    {U'\u0141', 'L'}, {U'\u0142', 'l'}, {U'\u0110', 'D'}, {U'\u0111', 'd'}, {U'\u0126', 'H'},
+    {U'\u0127', 'h'}, {U'\u0166', 'T'}, {U'\u0167', 't'}, {U'\u0131', 'i'}}};
+
+// The byte of the character, else of its base letter: its canonical
+// decomposition without the combining marks, when one character is left.
+std::optional<char> SpellingByte(char32_t u) {
+  if (const auto byte = CodePageByte(u)) return byte;
+  const auto letter = std::find_if(UndecomposedLetters.begin(), UndecomposedLetters.end(),
+                                   [u](const auto& entry) { return entry.first == u; });
+  if (letter != UndecomposedLetters.end()) return letter->second;
+  QString base = QString::fromUcs4(&u, 1).normalized(QString::NormalizationForm_D);
+  base.removeIf([](QChar c) { return c.isMark(); });
+  const QList<uint> left = base.toUcs4();
+  if (left.size() != 1) return std::nullopt;
+  return CodePageByte(left.front());
+}
 }  // namespace
 
 std::string ToCodePage(std::string_view utf8) {
@@ -32,6 +53,19 @@ std::string ToCodePage(std::string_view utf8) {
   std::string result;
   for (const char32_t u : text.toUcs4()) result += CodePageByte(u).value_or('?');
   return result;
+}
+
+std::optional<std::string> SpelledInCodePage(std::string_view utf8) {
+  // Composed first, so that a letter typed as a base and a mark is one character.
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                           .normalized(QString::NormalizationForm_C);
+  std::string spelled;
+  for (const char32_t u : text.toUcs4()) {
+    const auto byte = SpellingByte(u);
+    if (!byte) return std::nullopt;
+    spelled += *byte;
+  }
+  return FromCodePage(spelled);
 }
 
 std::string FromCodePage(std::string_view codePage) {

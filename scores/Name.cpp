@@ -13,6 +13,8 @@
 #include <exception>
 #include <initializer_list>
 
+#include "BorderIcons.h"
+#include "CodePage.h"
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "IniFile.h"
@@ -26,11 +28,17 @@ namespace {
 constexpr int DesignNameWidth = 274;
 constexpr int DesignInfoWidth = 290;
 
-// The box takes only a name that the score file keeps as it is shown.
+// The box takes only a name that the score file keeps as it is shown. A typed
+// letter the code page lacks is written as its base letter, so that it does
+// not vanish; the box refuses only what has no such letter.
 class RecordNameValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
+    const auto spelled = scores::SpelledInCodePage(input.toStdString());
+    if (!spelled) return Invalid;
+    // A typed letter stays one character: the cursor stays where it was.
+    input = QString::fromStdString(*spelled);
     return scores::RecordKeepsWhole(input) ? Acceptable : Invalid;
   }
 };
@@ -45,8 +53,8 @@ int WidestLine(const QLabel& label) {
 
 TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmName");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // A caption without buttons; a close that the window manager still offers answers No, as Esc.
+  platform::SetBorderIcons(this, {});
   setFont(platform::MakeFont("MS Sans Serif", -11));
   scores::UseInfoBackground(this);
   setFixedSize(290, 136);
@@ -103,6 +111,8 @@ void TfmName::FormShow() {
   if (!names.isEmpty()) cbName->setCurrentIndex(0);
   if (scores::TrimControl(cbName->currentText()).isEmpty())
     cbName->setEditText(QString::fromStdString(SharedTexts::DefaultPlayerName));
+  // Whatever the box shows, typing replaces it.
+  cbName->lineEdit()->selectAll();
   setWindowTitle(QString::fromStdString(SharedTexts::ProductTitle));
 
   constexpr int gap = 5;

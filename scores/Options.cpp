@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <exception>
 
+#include "BorderIcons.h"
 #include "DialogLook.h"
 #include "Fonts.h"
 #include "MessageBox.h"
@@ -80,8 +81,8 @@ std::string ItemText(const QComboBox* list, int index) {
 TfmOptions::TfmOptions(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmOptions");
   setWindowTitle("Game options");
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // A caption without buttons; a close that the window manager still offers closes it, as Esc and OK do.
+  platform::SetBorderIcons(this, {});
   setFont(platform::MakeFont("MS Sans Serif", -11));
   scores::UseInfoBackground(this);
   setFixedSize(318, 333);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "AddScore.h"
+#include "BorderIcons.h"
 #include "CodePage.h"
 #include "DialogLook.h"
 #include "Fonts.h"
@@ -76,7 +77,7 @@ QPushButton* BottomButton(QWidget* parent, const char* name, const char* caption
 TfmScore::TfmScore(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName("fmScore");
   setWindowTitle("Score table");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  platform::SetBorderIcons(this, platform::biSystemMenu);
   setFont(platform::MakeFont("MS Sans Serif", -10));
   scores::UseInfoBackground(this);
   setFixedSize(391, 305);

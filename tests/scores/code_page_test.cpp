@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "CodePage.h"
@@ -31,6 +33,26 @@ TEST(CodePageFallback, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(ToCodePage("Ли 中"), "?? ?");
   EXPECT_EQ(ToCodePage("a\xFF"), "a?");
 }
+
+struct SpellingCase {
+  std::string_view typed;
+  std::optional<std::string> spelled;
+};
+
+class CodePageSpelling : public testing::TestWithParam<SpellingCase> {};
+
+TEST_P(CodePageSpelling, WritesBaseLettersAndRefusesTheRest) {
+  EXPECT_EQ(SpelledInCodePage(GetParam().typed), GetParam().spelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodePageSpelling,
+    testing::Values(SpellingCase{"", ""}, SpellingCase{"Zoë Œuvre Š€ “ok”", "Zoë Œuvre Š€ “ok”"},
+                    SpellingCase{"Łukasz Wiśniewski-Kowalczyk", "Lukasz Wisniewski-Kowalczyk"},
+                    SpellingCase{"ŁłĐđĦħŦŧı", "LlDdHhTti"}, SpellingCase{"Ǖṩ Ăă Ő", "Us Aa O"},
+                    SpellingCase{"Ze\u0301ro", "Zéro"}, SpellingCase{"Ли", std::nullopt},
+                    SpellingCase{"Bob😀", std::nullopt}, SpellingCase{"ﬁ", std::nullopt},
+                    SpellingCase{"a\xFF", std::nullopt}));
 
 struct LowerCase {
   std::uint8_t upper;

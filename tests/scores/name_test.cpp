@@ -184,7 +184,8 @@ class TypedNameTest : public NameDialogTest, public testing::WithParamInterface<
   }
 };
 
-// The box takes what the score file keeps, so the name shown is the name saved.
+// The box takes what the score file keeps, so the name shown is the name
+// saved; a letter the code page lacks comes in as its base letter.
 TEST_P(TypedNameTest, TakesOnlyWhatTheScoreFileKeeps) {
   const TypedNameCase& c = GetParam();
   Open("");
@@ -199,7 +200,8 @@ TEST_P(TypedNameTest, TakesOnlyWhatTheScoreFileKeeps) {
 INSTANTIATE_TEST_SUITE_P(
     Names, TypedNameTest,
     testing::Values(TypedNameCase{"CodePageLetters", "Zoë Œuvre Š€", "Zoë Œuvre Š€"},
-                    TypedNameCase{"LettersOutsideIt", "Łukasz Wiśniewski", "ukasz Winiewski"},
+                    TypedNameCase{"BaseLettersOfOthers", "Łukasz Wiśniewski-Kowalczyk", "Lukasz Wisniewski-K"},
+                    TypedNameCase{"StrokesAndMarks", "Đurđa Ħal ıkṩ Ǖ", "Durda Hal iks U"},
                     TypedNameCase{"OtherScripts", "中Ли😀Bob", "Bob"},
                     TypedNameCase{"NineteenAtMost", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRS"},
                     TypedNameCase{"NineteenOfTheCodePage", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒ"}),
@@ -209,11 +211,40 @@ TEST_F(NameDialogTest, APastedNameTheScoreFileCannotKeepIsRefusedWhole) {
   Open("");
   Box()->lineEdit()->selectAll();
   Box()->lineEdit()->insert("Ann");
-  for (const char* pasted : {"Łukasz", "TwentyCharactersLong"}) {
+  for (const char* pasted : {"Ли", "Bo中", "TwentyCharactersLong"}) {
     Box()->lineEdit()->insert(QString::fromUtf8(pasted));
     EXPECT_EQ(Dialog->PlayerName(), "Ann") << pasted;
   }
+  Box()->lineEdit()->insert(QString::fromUtf8("Łukasz"));
+  EXPECT_EQ(Dialog->PlayerName(), "AnnLukasz");
 }
+
+struct OpeningCase {
+  const char* what;
+  std::string ini;
+  const char* shown;
+};
+
+class NameOpeningTest : public NameDialogTest, public testing::WithParamInterface<OpeningCase> {};
+
+// Typing replaces the name the box opens with, on every showing.
+TEST_P(NameOpeningTest, SelectsTheShownName) {
+  Open(GetParam().ini);
+  EXPECT_EQ(Dialog->PlayerName(), GetParam().shown);
+  for (const char* typed : {"Alice", "Bob"}) {
+    EXPECT_EQ(Box()->lineEdit()->selectedText(), Box()->currentText());
+    QTest::keyClicks(Box()->lineEdit(), typed);
+    EXPECT_EQ(Dialog->PlayerName(), typed);
+    Answer("btNo");
+    Dialog->show();
+  }
+  EXPECT_EQ(Dialog->PlayerName(), "Bob");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Showings, NameOpeningTest,
+    testing::Values(OpeningCase{"Noname", "", "Noname"}, OpeningCase{"Remembered", "[Names]\nC=\nA=\n", "C"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A remembered name with letters the code page lacks: the box, the list, the
 // section and the record all hold it as the score file has always stored it.
@@ -240,6 +271,16 @@ TEST_F(NameDialogTest, ARememberedNameIsOfferedPickedAndSavedAsTheScoreFileKeeps
   Dialog->show();
   EXPECT_EQ(Box()->count(), 2);
   EXPECT_EQ(Dialog->PlayerName(), kept);
+}
+
+// The dialog has no close box; where the window manager still offers a close,
+// it answers No, as Esc does.
+TEST_F(NameDialogTest, AWindowManagersCloseAnswersNo) {
+  Open("[Names]\nC=\n");
+  Type("Dan");
+  EXPECT_TRUE(Dialog->close());
+  EXPECT_EQ(Dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Dan", "C"}));
 }
 
 struct KeyCase {
@@ -290,13 +331,13 @@ TEST_P(HeldKeyTest, ItsRepeatsNeitherTypeNorAnswerUntilItIsLetGo) {
   send(QEvent::KeyPress, Qt::Key_Return, "\r");
   EXPECT_TRUE(Dialog->isVisible());
   EXPECT_EQ(edit->text(), "Noname");
-  EXPECT_EQ(edit->cursorPosition(), 6) << "right after the name";
+  EXPECT_EQ(edit->selectedText(), "Noname") << "still selected, nothing typed over it";
 
   held.clear();
   QTest::keyClicks(edit, " x");
-  EXPECT_EQ(edit->text(), "Noname x") << "let go, the key types again";
+  EXPECT_EQ(edit->text(), " x") << "let go, the key types again";
   QTest::keyClick(edit, Qt::Key_Backspace);
-  EXPECT_EQ(edit->text(), "Noname ");
+  EXPECT_EQ(edit->text(), " ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyTest, testing::Values(true, false),
