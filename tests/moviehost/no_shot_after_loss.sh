@@ -91,7 +91,11 @@ done
 echo "no ball left the launcher for 3 s"
 
 kill -TERM "$pid"
-await "end of Zolm after SIGTERM" 30 eval '! alive'
+until=$(( $(date +%s) + 30 ))
+while alive; do
+  [ "$(date +%s)" -lt "$until" ] || { echo "Zolm still runs 30 s after SIGTERM" >&2; exit 1; }
+  sleep 0.05
+done
 wait "$pid" || { echo "Zolm ended with status $?" >&2; exit 1; }
 pid=""
 saved=$("$printer" "$run/Zolm.sav" | sed -n 's/^vZolm=//p')
