@@ -119,7 +119,7 @@ void TZolmMovie::MakeZolm() {
 }
 
 void TZolmMovie::LSave() {
-  if (FGame.root.vRestart) FGame.Start(true);
+  if (FGame.NewGameDue()) FGame.Start(true);
   MakeZolm();
 }
 

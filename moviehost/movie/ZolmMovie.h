@@ -59,8 +59,8 @@ class TZolmMovie : public TMovie, public zolm::GameStage {
   // Packs the board, the names and the top table into their saved variables.
   void MakeZolm();
   // What every close packs before the host saves: a new game first when one
-  // is due (a finished game entered in the top table is not resumed), then
-  // MakeZolm. The close button runs it; the host calls the label "LSave" for
+  // is due (a lost game, or one entered in the top table, is never resumed),
+  // then MakeZolm. The close button runs it; the host calls the label "LSave" for
   // a close of its own. A ball in flight is not part of the board yet: the
   // board is packed as it stood before the shot.
   void LSave();

@@ -1,5 +1,7 @@
 #include "PublishBest.h"
 
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,22 +16,21 @@ constexpr std::uint8_t ChainKey = ZOLM_PUBLISH_CHAIN_KEY;
 }  // namespace
 
 std::string Crypto(std::string_view st) {
+  const QList<uint> text = QString::fromUtf8(st.data(), static_cast<qsizetype>(st.size())).toUcs4();
   std::uint8_t sum1 = 0, sum2 = 0;
-  for (const char c : st) {
-    const auto b = static_cast<std::uint8_t>(c);
-    sum1 = static_cast<std::uint8_t>(sum1 + b);
-    sum2 = static_cast<std::uint8_t>(sum2 + (b ^ SumKey));
+  for (const uint code : text) {
+    sum1 = static_cast<std::uint8_t>(sum1 + code);
+    sum2 = static_cast<std::uint8_t>(sum2 + (code ^ SumKey));
   }
-  std::string bytes{static_cast<char>(sum1), static_cast<char>(sum2)};
-  bytes += st;
+  QList<uint> codes{sum1, sum2};
+  codes += text;
   std::string digits;
-  std::uint8_t previous = ChainKey;
-  for (const char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
-    char three[4];
-    std::snprintf(three, sizeof three, "%03u", static_cast<unsigned>(b ^ previous));
-    digits += three;
-    previous = b;
+  uint previous = ChainKey;
+  for (const uint code : codes) {
+    char chained[16];
+    std::snprintf(chained, sizeof chained, "%03u", code ^ previous);
+    digits += chained;
+    previous = code;
   }
   return digits;
 }

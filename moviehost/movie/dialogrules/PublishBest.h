@@ -9,8 +9,9 @@
 // the browser, coded with Crypto.
 namespace zolm {
 
-// Two check sums and the text, each byte XOR the byte before it (the first
-// XOR a key byte), as three decimal digits a byte. st is taken as its bytes.
+// Two check sums and the text, each character code XOR the code before it
+// (the first XOR a key byte), in decimal digits: three a code, more for a
+// value above 999. st is UTF-8 and is taken as its characters' codes.
 std::string Crypto(std::string_view st);
 
 // score TAB level TAB name TAB "mrb" TAB "exe", in UTF-8.

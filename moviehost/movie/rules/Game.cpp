@@ -78,6 +78,8 @@ void Game::MakeZolm() {
   for (const Cell& cell : root.BB) root.vZolm += static_cast<char>('0' + cell.COL);
 }
 
+bool Game::NewGameDue() const { return root.vRestart || (root.vGameEnded && !root.vBonusF); }
+
 void Game::PlaySound(Sound sound, double pan) {
   if (root.vSound) stage.PlaySound(sound, std::clamp(pan, -100.0, 100.0));
 }

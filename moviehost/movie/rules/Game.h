@@ -46,6 +46,10 @@ class Game {
   bool MoveRowDown();
   void GameOver();
   void MakeZolm();
+  // A close must save a new game instead of this one: the game is lost
+  // (from the loss until the next game, whatever its explosions have left
+  // on the board) or entered in the top table. A cleared board is kept.
+  bool NewGameDue() const;
   // Shows AS in the seven digit clips d0 to d6 of the score display AN.
   void ShowScore(double AS, const std::string& AN);
 

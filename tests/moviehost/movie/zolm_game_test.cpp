@@ -222,6 +222,61 @@ TEST(ZolmButtonsTest, CloseAfterANameEntryStartsANewGameBeforePacking) {
   EXPECT_EQ(zolm.Player->GetVariable("vTS").size(), 90u);  // 30 empty entries: "|0|" each
 }
 
+// 15 full rows in which no two touching balls share a colour: a shot sticks
+// in the bottom row without a match, a foul that loses.
+std::string LosingBoard() {
+  std::string board(zolm::cCells, '0');
+  for (int r = zolm::cFirstRow; r <= 15; ++r)
+    for (int c = zolm::cFirstColumn; c <= zolm::cLastColumn; ++c)
+      board[zolm::CellIndex(r, c)] = static_cast<char>('1' + (2 * c + (r % 2 == 0) + 3 * r + 1) / 2 % 3);
+  return board;
+}
+
+// Only a press in the field fires. After a loss whose OK comes at once, while
+// the balls explode, the next game started from the top table's Play or the
+// name dialog's Cancel waits for one: through the player, whose frames run
+// together while the movie waits for the player.
+class ZolmNextGameTest : public testing::TestWithParam<bool> {};
+
+TEST_P(ZolmNextGameTest, AfterALossFiresNothingByItself) {
+  const bool play = GetParam();
+  ZolmPlayer zolm(18, {{"vZolm", LosingBoard()}, {"vSC", "100"}});
+  zolm.StartUp();
+  zolm.Step();
+  zolm.Click(QPoint(100, 300));
+  for (int frame = 0; frame < 500 && !zolm.Clip("wgo"); ++frame) zolm.Step();
+  ASSERT_TRUE(zolm.Clip("wgo"));
+  zolm.Step(20);
+  ASSERT_EQ(zolm.Root().vCC, zolm::cmBangAll);
+  zolm.Click(QPoint(400, 395));  // OK
+  for (int frame = 0; frame < 100 && !zolm.Clip("wen"); ++frame) zolm.Step();
+  ASSERT_TRUE(zolm.Clip("wen"));
+  zolm.Player->KeyDown(Qt::Key_A, "A");
+  zolm.Step(50);
+  if (play) {
+    zolm.Click(QPoint(330, 403));  // OK
+    ASSERT_TRUE(zolm.Clip("wtop"));
+    zolm.Step(50);
+    zolm.Click(QPoint(330, 468));  // Play
+  } else {
+    zolm.Click(QPoint(470, 403));  // Cancel
+  }
+  ASSERT_FALSE(zolm.Root().vGameEnded);
+  ASSERT_FALSE(zolm.Root().vDialog);
+  const std::size_t commands = zolm.Commands.size();
+  zolm.Step(300);
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmNothing);
+  EXPECT_EQ(zolm.Root().vLCur, zolm.Root().vLMax);
+  EXPECT_EQ(std::count(zolm.Commands.begin() + static_cast<std::ptrdiff_t>(commands), zolm.Commands.end(), "107"), 0);
+  zolm.Click(QPoint(330, 300));
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmBMCalc);  // and a press fires
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayOrCancel, ZolmNextGameTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "ThePlayOfTheTopTable" : "TheCancelOfTheName");
+                         });
+
 // Through the host window: the close button saves, and the next start
 // resumes the board and the score exactly.
 class ZolmSaveTest : public testing::Test {
@@ -337,6 +392,31 @@ TEST_F(ZolmSaveTest, ADesktopCloseFromTheEndOfAGameSavesWhatTheCloseButtonWould)
   EXPECT_EQ(third.Movie->Root().vSC, 0);
   EXPECT_EQ(Board(third).find_first_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(1, 1)));
   EXPECT_EQ(Board(third).find_last_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(9, 17)));
+}
+
+// A lost game is never resumed: a desktop close while its balls explode
+// saves a new game at score 0, whatever the explosions have left.
+TEST_F(ZolmSaveTest, ADesktopCloseWhileALostGameExplodesSavesANewGame) {
+  {
+    Window first = Open(24);
+    first.Clock->Step();
+    zolm::Root& root = first.Movie->Root();
+    root.vSC = 640;
+    root.vBonusF = false;
+    root.vCC = zolm::cmGameOver;
+    first.Clock->Step(3);
+    ASSERT_TRUE(first.Movie->Stage().Find("wgo"));
+    first.Clock->Step(300);
+    ASSERT_EQ(root.vCC, zolm::cmBangAll);
+    EXPECT_TRUE(first.Form->close());
+  }
+  Window second = Open(25);
+  EXPECT_EQ(second.Movie->Root().vSC, 0);
+  EXPECT_FALSE(second.Movie->Root().vGameEnded);
+  const std::string board = Board(second);
+  EXPECT_EQ(board.find_first_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(1, 1)));
+  EXPECT_EQ(board.find_last_not_of('0'), static_cast<std::size_t>(zolm::CellIndex(9, 17)));
+  EXPECT_EQ(std::count(board.begin(), board.end(), '0'), zolm::cCells - 9 * 17);
 }
 
 TEST_F(ZolmSaveTest, TheCloseButtonSavesAndTheNextStartResumesBoardAndScore) {

@@ -182,4 +182,70 @@ TEST_F(EndOfGame, ShotsStayBlockedWhileAnyDialogIsOpen) {
   EXPECT_TRUE(Shooting());
 }
 
+// From the loss until the next game, a close saves a new game at score 0,
+// whatever the explosions have left of the lost board; a cleared board is
+// kept with its score.
+enum class CloseAt { Loss, MidExplosions, AfterExplosions, NameDialog, TopTableAfterName, Cleared };
+
+struct LostCloseCase {
+  const char* name;
+  CloseAt at;
+};
+
+void PrintTo(const LostCloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingAFinishedGame : public EndOfGame, public testing::WithParamInterface<LostCloseCase> {
+ protected:
+  int Balls() {
+    int balls = 0;
+    for (const zolm::Cell& cell : Root().BB) balls += cell.COL > 0;
+    return balls;
+  }
+  // Lets the lost board explode until at most `left` balls remain.
+  void ExplodeDownTo(int left) {
+    for (int frame = 0; frame < 100000 && Balls() > left; ++frame) Frames(1);
+    ASSERT_LE(Balls(), left);
+  }
+};
+
+TEST_P(ClosingAFinishedGame, ResumesANewGameUnlessTheBoardWasCleared) {
+  const CloseAt at = GetParam().at;
+  if (at == CloseAt::Cleared)
+    for (zolm::Cell& cell : Root().BB) cell.COL = 0;
+  EndGame(420, at == CloseAt::Cleared);
+  const int lost = Balls();
+  if (at == CloseAt::MidExplosions) ExplodeDownTo(lost / 2);
+  if (at == CloseAt::AfterExplosions) ExplodeDownTo(0);
+  if (at == CloseAt::NameDialog || at == CloseAt::TopTableAfterName) {
+    ClickOn("wgo.btOK");
+    Frames(1);
+    ASSERT_TRUE(Find("wen"));
+  }
+  if (at == CloseAt::TopTableAfterName) EnterName("Di");
+  ClickOn("btClose");
+
+  TZolmMovie next(7);
+  next.AdvanceFrame();
+  for (const char* name : {"vZolm", "vSC", "vLevel", "vAS"}) next.SetVariable(name, Movie->GetVariable(name));
+  next.RunLabel("_root", "LStart");
+  next.AdvanceFrame();
+  const bool cleared = at == CloseAt::Cleared;
+  EXPECT_EQ(next.Root().vSC, cleared ? 420 : 0);
+  EXPECT_EQ(next.Root().vCC, zolm::cmNothing);
+  for (const zolm::Cell& cell : next.Root().BB) {
+    const bool played = cell.R >= zolm::cFirstRow && cell.R <= next.Root().vStartRC && cell.C >= zolm::cFirstColumn &&
+                        cell.C <= zolm::cLastColumn;
+    EXPECT_EQ(cell.COL > 0, played && !cleared) << "row " << cell.R << ", column " << cell.C;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, ClosingAFinishedGame,
+    testing::Values(LostCloseCase{"AtTheLoss", CloseAt::Loss}, LostCloseCase{"MidExplosions", CloseAt::MidExplosions},
+                    LostCloseCase{"AfterExplosions", CloseAt::AfterExplosions},
+                    LostCloseCase{"WithTheNameDialog", CloseAt::NameDialog},
+                    LostCloseCase{"WithTheTopTableAfterTheName", CloseAt::TopTableAfterName},
+                    LostCloseCase{"ClearedBoard", CloseAt::Cleared}),
+    [](const testing::TestParamInfo<LostCloseCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

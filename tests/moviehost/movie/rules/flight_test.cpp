@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "GameFixture.h"
 
 using namespace zolm;
@@ -151,3 +153,26 @@ TEST_F(FlightTest, ClicksFireOnlyInsideTheFieldWhileTheGameWaits) {
     EXPECT_EQ(stage.commands, k.drag ? std::vector<int>{104} : std::vector<int>{});
   }
 }
+
+namespace {
+
+// Only a press fires: from a loss through its explosions and into the next
+// game, however many frames run, no state starts a shot by itself.
+TEST_F(FlightTest, NoFrameFiresAfterALossWithoutAPress) {
+  root.vBonusF = false;
+  root.vCC = cmGameOver;
+  for (int frame = 0; frame < 300; ++frame) game.Act();
+  ASSERT_EQ(root.vCC, cmBangAll);
+  game.MouseDown(300, 300);
+  EXPECT_EQ(root.vCC, cmBangAll);
+  game.Start(true);
+  root.vDialog = false;
+  stage.commands.clear();
+  for (int frame = 0; frame < 1000; ++frame) game.Act();
+  EXPECT_EQ(root.vCC, cmNothing);
+  EXPECT_EQ(std::count(stage.commands.begin(), stage.commands.end(), 107), 0);
+  game.MouseDown(300, 300);
+  EXPECT_EQ(root.vCC, cmBMCalc);
+}
+
+}  // namespace
