@@ -225,7 +225,7 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* event) {
-  // The display's repeats come as release and press pairs: the key is still held.
+  // Qt's own repeats (Wayland) come as release and press pairs: the key is still held.
   if (event->isAutoRepeat()) return;
   const TKeyMessage message{VirtualKeyOf(event->key(), event->modifiers()),
                             ShiftStateOf(event->modifiers()), false};

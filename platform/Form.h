@@ -16,7 +16,7 @@ namespace platform {
 struct TKeyMessage {
   int Key = 0;  // virtual key, 0 when unknown
   TShiftState Shift = 0;
-  bool Repeat = false;  // the display's automatic repeat of a held key
+  bool Repeat = false;  // marked as a repeat of a held key (X11's repeats come unmarked)
 };
 
 // A top-level window without caption or frame: the client area is the whole
