@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QStyle>
 
+#include "HeldKeys.h"
+
 namespace platform {
 namespace {
 std::function<void(const std::string&)>& Handler() {
@@ -58,6 +60,7 @@ void ShowMessage(const std::string& text) {
   if (auto& handler = Handler()) return handler(text);
   QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
+  new THeldKeys(&box);
   FitTitle(box);
   box.exec();
 }
@@ -72,6 +75,7 @@ void ShowSelectableMessage(const std::string& text) {
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  new THeldKeys(&box);
   FitTitle(box);
   box.exec();
 }
@@ -81,6 +85,7 @@ TConfirmAnswer ConfirmYesNo(const std::string& text) {
   TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
+  new THeldKeys(&box);
   FitTitle(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TConfirmAnswer::Yes;
