@@ -4,6 +4,7 @@
 
 #ifdef QUORVANA_X11_KEYBOARD
 #include <QGuiApplication>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #endif
@@ -51,6 +52,11 @@ void InstallDisplayKeyboard() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->display()) return;
   Display* display = x11->display();
+  // Left to itself the server repeats a held key as a release and a fresh
+  // press, and Qt tells such a release from a real one only by whether the
+  // press already waits in its queue, which it need not yet. Asked, the server
+  // repeats by presses alone, and every release is the key's real release.
+  XkbSetDetectableAutoRepeat(display, True, nullptr);
   SetKeyboardReader([display](int virtualKey) -> std::optional<bool> {
     const KeySym symbol = KeySymOf(virtualKey);
     if (symbol == NoSymbol) return std::nullopt;

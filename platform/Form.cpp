@@ -37,6 +37,12 @@ TShiftState ButtonState(TMouseButton button) {
   }
   return 0;
 }
+
+TMouseButton ButtonOfState(TShiftState state) {
+  if (state & ssRight) return TMouseButton::mbRight;
+  if (state & ssMiddle) return TMouseButton::mbMiddle;
+  return TMouseButton::mbLeft;
+}
 }  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -132,10 +138,21 @@ void TForm::MouseMessage(TMouseMessage message) {
   DispatchMouse(message, {screen.x, screen.y});
 }
 
+void TForm::CancelMouse() {
+  Drag = {};
+  if (TControl* control = Capture) {
+    TMouseMessage release;
+    release.Kind = TMouseMessage::Up;
+    release.Button = ButtonOfState(LastPress.Button);
+    release.Pos = {-1, -1};
+    control->Perform(release);
+    Capture = nullptr;
+  }
+}
+
 bool TForm::FollowWindowDrag(const TMouseMessage& message, QPoint screen) {
   if (!(message.Shift & Drag.Press.Button)) {
-    // The button is up (its release may have gone elsewhere): a press that
-    // comes now is a new one.
+    // The button is up: its release went elsewhere.
     Drag = {};
     return message.Kind != TMouseMessage::Down;
   }
@@ -158,6 +175,11 @@ bool TForm::FollowWindowDrag(const TMouseMessage& message, QPoint screen) {
 }
 
 void TForm::DispatchMouse(TMouseMessage message, QPoint screen) {
+  // A press of the last press's button again, or with it up: that press's
+  // release went elsewhere, and this one starts afresh.
+  if (message.Kind == TMouseMessage::Down &&
+      (!(message.Shift & LastPress.Button) || ButtonState(message.Button) == LastPress.Button))
+    CancelMouse();
   if (Drag.Armed && FollowWindowDrag(message, screen)) return;
   if (message.Kind == TMouseMessage::Down) LastPress = {ButtonState(message.Button), screen};
   TControl* target = Capture ? Capture : ControlAtPos(message.Pos);
@@ -225,7 +247,7 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* event) {
-  // The display's repeats come as release and press pairs: the key is still held.
+  // Qt's own repeats (Wayland) come as release and press pairs: the key is still held.
   if (event->isAutoRepeat()) return;
   const TKeyMessage message{VirtualKeyOf(event->key(), event->modifiers()),
                             ShiftStateOf(event->modifiers()), false};
@@ -260,13 +282,16 @@ void TForm::showEvent(QShowEvent*) { Invalidate(); }
 
 void TForm::hideEvent(QHideEvent*) {
   ClearKeyState();
-  Capture = nullptr;
-  Drag = {};
+  CancelMouse();
 }
 
 void TForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (!isActiveWindow()) ClearKeyState();
+    if (!isActiveWindow()) {
+      // The release of a press held now goes to the window that took over.
+      ClearKeyState();
+      CancelMouse();
+    }
     ActiveChanged(isActiveWindow());
   } else if (event->type() == QEvent::WindowStateChange) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
@@ -295,6 +320,8 @@ bool TForm::event(QEvent* event) {
       QToolTip::hideText();
     return true;
   }
+  // A modal dialog opened: Qt keeps the mouse's messages, the release too, from the window.
+  if (event->type() == QEvent::WindowBlocked) CancelMouse();
   return QWidget::event(event);
 }
 

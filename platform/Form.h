@@ -16,7 +16,7 @@ namespace platform {
 struct TKeyMessage {
   int Key = 0;  // virtual key, 0 when unknown
   TShiftState Shift = 0;
-  bool Repeat = false;  // the display's automatic repeat of a held key
+  bool Repeat = false;  // marked as a repeat of a held key (X11's repeats come unmarked)
 };
 
 // A top-level window without caption or frame: the client area is the whole
@@ -71,6 +71,9 @@ class TForm : public QWidget {
   // still held, the window follows it from the press on (under Wayland the
   // compositor moves it); the release ends the drag. A click, however short,
   // leaves the window in place. The drag's mouse messages reach no control.
+  // A drag whose release goes elsewhere ends too: when the window stops being
+  // the active one, when a modal dialog opens, or when the next message comes
+  // with the button up or is its press again.
   void BeginWindowDrag();
 
   // The mouse messages the form gives its controls, in client pixels, as the
@@ -122,6 +125,9 @@ class TForm : public QWidget {
   void DispatchMouse(TMouseMessage message, QPoint screen);
   // True when the message belongs to the window drag.
   bool FollowWindowDrag(const TMouseMessage& message, QPoint screen);
+  // Ends the window drag and the control's capture, whose release will not
+  // come: the control gets a release outside itself, which clicks nothing.
+  void CancelMouse();
 
   QImage Surface;
   TCanvas WindowCanvas{&Surface};

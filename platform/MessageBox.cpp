@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "BorderIcons.h"
+#include "HeldKeys.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,14 @@ void FitTitle(QMessageBox& box) {
   buttons->setMinimumWidth(width - margins.left() - margins.right());
 }
 
+// Every box has a close box only, ignores a key held from before it opened,
+// and shows its caption whole.
+void PrepareBox(QMessageBox& box) {
+  SetBorderIcons(&box, biSystemMenu);
+  new THeldKeys(&box);
+  FitTitle(box);
+}
+
 // Qt takes No for the escape button of a box with Yes and No, so Esc and the
 // close box would answer No. Here they only reject the box, which answers
 // neither.
@@ -76,8 +85,7 @@ void ShowMessage(const std::string& text) {
   if (auto& handler = Handler()) return handler(text);
   QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
-  platform::SetBorderIcons(&box, biSystemMenu);
-  FitTitle(box);
+  PrepareBox(box);
   box.exec();
 }
 
@@ -91,8 +99,7 @@ void ShowSelectableMessage(const std::string& text) {
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  platform::SetBorderIcons(&box, biSystemMenu);
-  FitTitle(box);
+  PrepareBox(box);
   box.exec();
 }
 
@@ -101,8 +108,7 @@ TConfirmAnswer ConfirmYesNo(const std::string& text) {
   TConfirmBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
-  platform::SetBorderIcons(&box, biSystemMenu);
-  FitTitle(box);
+  PrepareBox(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return TConfirmAnswer::Yes;
     case QMessageBox::No: return TConfirmAnswer::No;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,15 +10,13 @@
 #include <QValidator>
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 
 #include "BorderIcons.h"
 #include "CodePage.h"
 #include "DialogLook.h"
 #include "Fonts.h"
+#include "HeldKeys.h"
 #include "IniFile.h"
-#include "KeyState.h"
-#include "Keys.h"
 #include "LogError.h"
 #include "NameList.h"
 #include "Zazoza.h"
@@ -91,8 +88,8 @@ TfmName::TfmName(QWidget* mainWindow) : QDialog(mainWindow) {
   connect(cbName, &QComboBox::activated, this, [this] { NamesChanged = true; });
   connect(btYes, &QPushButton::clicked, this, &QDialog::accept);
   connect(btNo, &QPushButton::clicked, this, &QDialog::reject);
-  for (QWidget* keyTaker : std::initializer_list<QWidget*>{cbName->lineEdit(), cbName, btYes, btNo})
-    keyTaker->installEventFilter(this);
+  // A drop key held through the game's last landing would type blanks into the name or answer Yes.
+  new platform::THeldKeys(this);
 }
 
 void TfmName::SetInfo(const std::string& text) { lbInfo->setText(QString::fromStdString(text)); }
@@ -148,27 +145,8 @@ void TfmName::FormClose() {
   }
 }
 
-// A drop key held through the game's last landing goes on repeating into the
-// dialog, where it would type blanks into the name or answer Yes. A key held
-// when the dialog opens does nothing in it until it is let go. The display may
-// report a repeat as a release and a fresh press, so the key's own state decides.
-bool TfmName::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const int virtualKey = platform::VirtualKeyOf(key->key(), key->modifiers());
-    if (HeldAtShow.contains(virtualKey)) {
-      if (key->isAutoRepeat() || (platform::GetAsyncKeyState(virtualKey) & 0x8000)) return true;
-      HeldAtShow.erase(virtualKey);
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
 void TfmName::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    HeldAtShow.clear();
-    for (int virtualKey = platform::VK_BACK; virtualKey < 0xFF; ++virtualKey)
-      if (platform::GetAsyncKeyState(virtualKey) & 0x8000) HeldAtShow.insert(virtualKey);
     FormShow();
     if (!PositionApplied) {
       scores::CentreAt(this, scores::CentreOf(parentWidget()));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <set>
 #include <string>
 
 class QComboBox;
@@ -26,7 +25,6 @@ class TfmName : public QDialog {
   std::string PlayerName() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
@@ -39,6 +37,5 @@ class TfmName : public QDialog {
   QPushButton* btNo;
   QLabel* lbInfo;
   bool NamesChanged = false;
-  std::set<int> HeldAtShow;  // virtual keys
   bool PositionApplied = false;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ImageBtn.h"
 #include "MainWindowFixture.h"
 #include "Name.h"
 #include "Options.h"
@@ -15,6 +16,7 @@
 #include "ScoreRecord.h"
 #include "ScoreWindow.h"
 #include "Zazoza.h"
+#include "support/MouseMessages.h"
 
 namespace {
 
@@ -246,14 +248,26 @@ struct ResultCase {
   std::size_t recorded;
 };
 
+// The windows a game over reaches, for the length of a test.
+struct GameOverDialogs {
+  explicit GameOverDialogs(QWidget* mainWindow) : Score(mainWindow), Options(mainWindow), Name(mainWindow) {
+    fmScore = &Score;
+    fmOptions = &Options;
+    fmName = &Name;
+  }
+  ~GameOverDialogs() {
+    fmName = nullptr;
+    fmOptions = nullptr;
+    fmScore = nullptr;
+  }
+  TfmScore Score;
+  TfmOptions Options;
+  TfmName Name;
+};
+
 TEST_F(MainWindowTest, APositiveScoreAsksForTheNameAndOnlyYesEntersTheResult) {
   Start(Ini(4, true, 2, 2));
-  TfmScore scoreWindow(Window.get());
-  TfmOptions options(Window.get());
-  TfmName name(Window.get());
-  fmScore = &scoreWindow;
-  fmOptions = &options;
-  fmName = &name;
+  const GameOverDialogs dialogs(Window.get());
   const std::size_t before = scores::ScoreLists[2].size();
   for (const ResultCase& c : {ResultCase{"no", QDialog::Rejected, 0}, ResultCase{"yes", QDialog::Accepted, 1}}) {
     Window->GameBoard->Score = 5;
@@ -269,9 +283,35 @@ TEST_F(MainWindowTest, APositiveScoreAsksForTheNameAndOnlyYesEntersTheResult) {
   EXPECT_EQ(scores::RecordTail(record), "Size=Large, Speed=Accelerating");
   EXPECT_EQ(scores::ScoreRecord(record).Score(), 5);
   EXPECT_TRUE(Messages.empty());
-  fmName = nullptr;
-  fmOptions = nullptr;
-  fmScore = nullptr;
+}
+
+// The last landing of a game may come while the player drags the window: the
+// name dialog then takes the release.
+TEST_F(MainWindowTest, AGameOverDuringAWindowDragEndsTheDrag) {
+  Start(Ini());
+  const GameOverDialogs dialogs(Window.get());
+  using K = platform::TMouseMessage;
+  const TRect glass = Window->BoardAreaRect;
+  const int x = (glass.Left + glass.Right) / 2, y = (glass.Top + glass.Bottom) / 2;
+  const QPoint start = Window->pos();
+  Window->MouseMessage(Mouse(K::Down, x, y, platform::ssLeft));
+  Window->MouseMessage(Mouse(K::Move, x + 30, y + 20, platform::ssLeft));
+  ASSERT_EQ(Window->pos(), start + QPoint(30, 20)) << "the drag runs";
+
+  Window->GameBoard->Score = 5;
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
+  });
+  Window->HandleGameOver();
+  // The pointer goes on by (30, 20) from where the window now stands.
+  Window->MouseMessage(Mouse(K::Move, x + 30, y + 20, platform::ssLeft));
+  EXPECT_EQ(Window->pos(), start + QPoint(30, 20)) << "the drag goes on after the dialog";
+
+  const TRect pause = Window->BtnPause->BoundsRect();
+  const int px = (pause.Left + pause.Right) / 2, py = (pause.Top + pause.Bottom) / 2;
+  Window->MouseMessage(Mouse(K::Down, px, py, platform::ssLeft));
+  Window->MouseMessage(Mouse(K::Up, px, py));
+  EXPECT_TRUE(Window->UserPaused) << "the pause button does not take the next click";
 }
 
 struct SpeedKeyCase {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,12 +237,90 @@ TEST_F(WindowDragTest, StartsPastTheDragDistanceWithTheButtonHeldAndEndsAtTheRel
       {"the right button drags while it is held",
        {{K::Down, 0, 0, ssRight, TMouseButton::mbRight}, {K::Move, -25, 15, ssRight}, {K::Move, -40, 30, ssLeft}},
        {-25, 15}},
+      {"another button's press does not end it",
+       {{K::Down, 0, 0, ssLeft}, {K::Down, 0, 0, ssLeft | ssRight, TMouseButton::mbRight},
+        {K::Move, 30, 20, ssLeft | ssRight}},
+       {30, 20}},
+      {"a press of its button again, its release gone elsewhere, drags from there",
+       {{K::Down, 0, 0, ssLeft}, {K::Move, 30, 20, ssLeft}, {K::Down, 100, 0, ssLeft}, {K::Move, 150, 0, ssLeft}},
+       {80, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     form.move(Start);
     EXPECT_EQ(Drive(c.Steps), c.Moved);
     Drive({{K::Up, 0, 0, 0}});
+  }
+}
+
+// What takes the release of a press from the window: a modal dialog (Qt
+// keeps the blocked window's mouse messages), another active window, or the
+// window's own hiding.
+struct Interruption {
+  const char* Name;
+  std::function<void(TForm&)> Happen;
+};
+
+const Interruption Interruptions[] = {
+    {"a modal dialog opens",
+     [](TForm&) {
+       QDialog dialog;
+       dialog.setModal(true);
+       dialog.show();
+       QCoreApplication::processEvents();
+     }},
+    {"another window becomes the active one",
+     [](TForm& form) {
+       QWidget other;
+       other.show();
+       other.activateWindow();
+       QCoreApplication::processEvents();
+       ASSERT_FALSE(form.isActiveWindow());
+     }},
+    {"the window hides",
+     [](TForm& form) {
+       form.hide();
+       form.show();
+     }},
+};
+
+TEST_F(WindowDragTest, EndsWhenItsReleaseGoesElsewhere) {
+  using K = TMouseMessage;
+  for (const Interruption& interruption : Interruptions) {
+    SCOPED_TRACE(interruption.Name);
+    form.move(Start);
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.isActiveWindow());
+    EXPECT_EQ(Drive({{K::Down, 0, 0, ssLeft}, {K::Move, 30, 20, ssLeft}}), (TPoint{30, 20}));
+    interruption.Happen(form);
+    EXPECT_EQ(Drive({{K::Move, 60, 40, ssLeft}}), (TPoint{30, 20})) << "the drag goes on";
+    EXPECT_EQ(Drive({{K::Down, 100, 0, ssLeft}, {K::Move, 150, 0, ssLeft}, {K::Up, 150, 0, 0}}), (TPoint{80, 20}))
+        << "the next drag goes its own way";
+  }
+}
+
+// A control holds the mouse from a press to its release; when the release
+// goes elsewhere, it gets one outside itself, and the next press reaches
+// the control under it.
+TEST_F(WindowDragTest, ACaptureWhoseReleaseGoesElsewhereEndsWithoutAClick) {
+  std::vector<std::string> log;
+  Probe left(&form, "left", log, {0, 0, 50, 100});
+  Probe right(&form, "right", log, {100, 0, 200, 100});
+  const Interruption aPressOfTheButtonAgain{"a press of the button again", [](TForm&) {}};
+  std::vector<Interruption> cases(std::begin(Interruptions), std::end(Interruptions));
+  cases.push_back(aPressOfTheButtonAgain);
+  using K = TMouseMessage;
+  for (const Interruption& interruption : cases) {
+    SCOPED_TRACE(interruption.Name);
+    log.clear();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    Drive({{K::Down, 0, 0, ssLeft}});
+    interruption.Happen(form);
+    Drive({{K::Down, 100, 0, ssLeft}, {K::Up, 100, 0, 0}});
+    EXPECT_EQ(log, (std::vector<std::string>{"left down 20,30", "left up -1,-1", "right down 20,30", "right click",
+                                             "right up 20,30"}));
   }
 }
 

@@ -8,7 +8,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <functional>
+#include <set>
 
+#include "KeyState.h"
+#include "Keys.h"
 #include "MessageBox.h"
 
 namespace {
@@ -115,5 +118,78 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CaptionCase{"Short", "Dropla", "Game over! Your score is 1234567", false},
                     CaptionCase{"Long", "Quorvana v2.2 with a caption much longer than its text", "Game over!", true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A drop key held through the game's last landing goes on repeating into the
+// box that opens then. The display flags its repeats, sends them as releases
+// and fresh presses, or as presses alone.
+struct RepeatCase {
+  const char* Name;
+  bool Flagged;
+  bool Releases;
+};
+
+class HeldKeyInBox : public testing::TestWithParam<RepeatCase> {
+ protected:
+  void TearDown() override { platform::SetKeyStateSource(nullptr); }
+};
+
+TEST_P(HeldKeyInBox, ItsRepeatsAnswerNothingUntilItIsLetGo) {
+  const RepeatCase& c = GetParam();
+  std::set<int> held;
+  platform::SetKeyStateSource([&held](int key) -> std::int16_t { return held.contains(key) ? 0x8000 : 0; });
+  const auto repeatInto = [&c, &held](bool& stayed) {
+    QTimer::singleShot(0, [&c, &held, &stayed] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no box";
+        return;
+      }
+      // Keys go to the focused button.
+      box->activateWindow();
+      QCoreApplication::processEvents();
+      QWidget* target = box->focusWidget();
+      if (!target) {
+        ADD_FAILURE() << "no focused button";
+        box->close();
+        return;
+      }
+      for (int i = 0; i < 5; ++i)
+        for (const auto& [key, text] : {std::pair{Qt::Key_Space, " "}, std::pair{Qt::Key_Return, "\r"}}) {
+          if (c.Releases) {
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, c.Flagged);
+            QApplication::sendEvent(target, &release);
+          }
+          QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, c.Flagged);
+          QApplication::sendEvent(target, &press);
+        }
+      stayed = box->isVisible();
+      if (!stayed) return;
+      held.clear();
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent fresh(type, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(target, &fresh);
+      }
+      if (box->isVisible()) {
+        ADD_FAILURE() << "let go, Space does not press the button";
+        box->close();
+      }
+    });
+  };
+  const std::function<void()> boxes[] = {[] { platform::ShowMessage("Game is over!"); },
+                                         [] { platform::ConfirmYesNo("Start new game?"); }};
+  for (const auto& show : boxes) {
+    held = {platform::VK_SPACE, platform::VK_RETURN};
+    bool stayed = false;
+    repeatInto(stayed);
+    show();
+    EXPECT_TRUE(stayed) << "a repeat answered the box";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldKeyInBox,
+                         testing::Values(RepeatCase{"Flagged", true, true},
+                                         RepeatCase{"AsReleasesAndFreshPresses", false, true},
+                                         RepeatCase{"AsPressesAlone", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
