@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a real game on weston inside the X display it is given (xvfb-run), so
+# Runs a real game on weston inside an X display of its own, so
 # that xdotool's pointer and keys reach the game through the compositor: the
 # window follows a drag; in Dropla a held drop key drops one piece only; Dropla's
 # hide key and Zolm's minimise button hide the window until a second start
@@ -9,7 +9,9 @@
 set -euo pipefail
 shot="$3"
 source "$(dirname "$0")/weston.sh"
+. "$(dirname "$0")/../support/x_display.sh"
 
+start_x_display
 start_weston x11-backend.so
 prepare_game "$1" "$2"
 # Dropla in full manual speed on the default board: pieces move by the keys only.
