@@ -4,13 +4,14 @@
 # frame on it. Usage: dropla_screenshot.sh <Dropla> <screenshot.png>
 set -euo pipefail
 program="$1"
-shot="$2"
 
 . "$(dirname "$0")/../support/x_display.sh"
 . "$(dirname "$0")/../support/x11_windows.sh"
 start_x_display
 # A folder of its own, so the settings the run writes stay out of the build.
 new_folder run
+# The screenshot it reads is its own, since a run beside it may write the one it keeps.
+shot="$run/shot.png"
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 
@@ -33,6 +34,7 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 
+cp "$shot" "$2"
 echo "window $geometry"
 top_edge=$(pixel $((x + w / 2)) "$y")
 corner=$(pixel "$x" "$y")

@@ -55,19 +55,23 @@ cleanup_descendants() {
   echo "${found[@]}"
 }
 
-# cleanup_end PID: SIGTERM, and SIGKILL when it still runs 5 s later. A
-# process that has ended, or only waits for its parent to collect it, is done.
+# still_runs PID: the process has neither ended nor only waits for its parent
+# to collect it.
+still_runs() {
+  local state
+  { read -r state < "/proc/$1/stat"; } 2>/dev/null || return 1
+  state=${state##*) }
+  [ "${state:0:1}" != Z ]
+}
+
+# cleanup_end PID: SIGTERM, and SIGKILL when it still runs 5 s later.
 cleanup_end() {
-  local state deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 5))
   kill -TERM "$1" 2>/dev/null || return 0
-  while :; do
-    { read -r state < "/proc/$1/stat"; } 2>/dev/null || return 0
-    state=${state##*) }
-    [ "${state:0:1}" != Z ] || return 0
-    [ "$SECONDS" -lt "$deadline" ] || break
+  while still_runs "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || { kill -KILL "$1" 2>/dev/null; return 0; }
     sleep 0.05
   done
-  kill -KILL "$1" 2>/dev/null
   return 0
 }
 

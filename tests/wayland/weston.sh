@@ -8,6 +8,10 @@
 # A test that cannot run says why and is skipped.
 skip() { echo "skipped: $*"; exit 77; }
 new_folder run
+# The screenshots it reads are its own, since a test beside it may write the
+# one it keeps.
+kept_shot="$shot"
+shot="$run/shot.png"
 weston_pid=""
 first=""
 
@@ -59,6 +63,7 @@ screenshot() {
   rm -f "$run"/shots/*.png
   (cd "$run/shots" && WAYLAND_DISPLAY="$socket" weston-screenshooter >/dev/null 2>&1) || return 1
   mv "$run"/shots/*.png "$shot"
+  cp "$shot" "$kept_shot"
 }
 # A pixel as "r,g,b" whatever colour space ImageMagick picks for the picture.
 pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
