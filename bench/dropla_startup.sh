@@ -19,7 +19,9 @@ now_us() { echo $(( $(date +%s%N) / 1000 )); }
 measure() {
   local name=$1 program=$2 start mapped ticks before after rss pid deadline=$((SECONDS + 60))
   start=$(now_us)
-  SDL_AUDIODRIVER=dummy "$program" &
+  # Qt's runtime folder, without XDG_RUNTIME_DIR, and the single-instance
+  # socket go in the script's own folder.
+  TMPDIR="$folder" SDL_AUDIODRIVER=dummy "$program" &
   pid=$!
   # Looks again at once: a pause would count in the start-up time.
   until [ -n "$(mapped_window "${program##*/}")" ]; do

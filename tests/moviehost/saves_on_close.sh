@@ -84,25 +84,28 @@ close_zolm() {
 # empty: from a shot's start until the ball lands and the next one comes in.
 empty_launcher="192,192,255"
 shot="$run/shot.png"
-# Takes a screenshot; sets stage to a digest of the window's pixels and
-# launcher to the colour at the launcher.
+# Takes a screenshot; sets launcher to the colour at the launcher.
 look() {
   import -window root "$shot"
-  stage=$(convert "$shot" -crop "$(mapped_window_geometry "$instance")" +repage rgb:- | md5sum)
   launcher=$(screen_pixel "$shot" $(stage_point "$instance" 296 552))
 }
-# await_landing [STAGE]: until the launcher holds a ball again and the stage
-# stands still (two screenshots alike) and, when given, is no longer the stage
-# before the shot: the shot has landed (a ball in flight is not saved).
+# await_landing [COLOUR]: until the launcher is empty or no longer shows the
+# ball of that colour (the shot flies or has landed; a short flight may pass
+# between two screenshots, so 3 s at most), then until it holds a ball again:
+# the shot has landed (a ball in flight is not saved).
 await_landing() {
-  local before="" deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + 3))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    look
+    [ "$launcher" != "$empty_launcher" ] && [ "$launcher" = "${1:-$launcher}" ] || break
+  done
+  deadline=$((SECONDS + 60))
   while [ "$SECONDS" -lt "$deadline" ]; do
     alive || { echo "Zolm ended during a shot" >&2; exit 1; }
     look
-    [ "$launcher" != "$empty_launcher" ] && [ "$stage" = "$before" ] && [ "$stage" != "${1:-}" ] && return 0
-    before=$stage
+    [ "$launcher" = "$empty_launcher" ] || return 0
   done
-  echo "the shot did not land (the launcher shows $launcher)" >&2
+  echo "the shot did not land" >&2
   exit 1
 }
 
@@ -111,7 +114,7 @@ start_zolm
 click_until_sound 300 300
 await_landing
 click_stage 420 300
-await_landing "$stage"
+await_landing "$launcher"
 close_zolm
 [ -f "$save" ] || { echo "the close saved nothing" >&2; exit 1; }
 first=$("$printer" "$save")

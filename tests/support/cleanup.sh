@@ -76,6 +76,8 @@ cleanup_end() {
 }
 
 cleanup_run() {
+  # A signal that comes while it runs would end the shell half-way.
+  trap '' TERM HUP INT
   set +e +u
   local pid
   for pid in $(cleanup_descendants); do cleanup_end "$pid"; done
