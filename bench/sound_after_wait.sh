@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # When the sound of a player's input reaches the sink after the game has
-# waited since its last sound, played by the real program under Xvfb (with
-# openbox) through a PulseAudio daemon of its own (bench/monitor_onsets):
-# Zolm's second shot into the field, the wait after the first, or Dropla's key
-# with the music off, the wait spent paused so that no fall step sounds in it.
+# waited since its last sound, played by the real program on an X display of
+# its own (with openbox) through a PulseAudio daemon of its own
+# (bench/monitor_onsets): Zolm's second shot into the field, the wait after the
+# first, or Dropla's key with the music off, the wait spent paused so that no
+# fall step sounds in it.
 # Prints the delay from the input to the sound's first loud sample on the
 # sink's monitor; SOUND_BENCH_VERBOSE=1 prints every onset as well.
 # Usage: bash bench/sound_after_wait.sh BUILD_FOLDER zolm|dropla [WAIT_SECONDS] (a Release build; default 10 s)
@@ -11,19 +12,16 @@ set -euo pipefail
 build=$(realpath "${1:-build-release}")
 game=${2:-zolm}
 pause=${3:-10}
-if [ -z "${SOUND_BENCH_IN_XVFB:-}" ]; then
-  SOUND_BENCH_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$build" "$game" "$pause"
-fi
-folder=$(mktemp -d)
-pid="" monitor="" wm="" input=""
-# Every child ends, whatever the status of the one before (errexit holds in
-# the trap too); monitor_onsets's daemon and parec end with it.
-trap 'exec 3>&-; for p in $input $pid $wm $monitor; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null || true; done; rm -rf "$folder"' EXIT
+. "$(dirname "$0")/../tests/support/x_display.sh"
+. "$(dirname "$0")/../tests/support/x11_windows.sh"
+start_x_display
+new_folder folder
 now() { date +%s.%N; }
 
-command -v openbox > /dev/null && { openbox & wm=$!; }
-# It records from before the program starts until well after the input.
-"$build/bench/monitor_onsets" $((pause + 15)) > "$folder/onsets" &
+command -v openbox > /dev/null && start_openbox "$folder"
+# It records from before the program starts until well after the input. Its
+# daemon's folder is in the script's own, so that it goes with it.
+TMPDIR="$folder" "$build/bench/monitor_onsets" $((pause + 15)) > "$folder/onsets" &
 monitor=$!
 for _ in $(seq 100); do grep -q '^live' "$folder/onsets" && break; sleep 0.1; done
 grep -q '^live' "$folder/onsets" || { echo "the PulseAudio daemon or parec did not start" >&2; exit 1; }
@@ -48,7 +46,6 @@ esac
 TMPDIR="$folder" SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="$server" "$folder/$program" &
 pid=$!
 sleep 3  # past Zolm's splash; Dropla's new game has sounded
-. "$(dirname "$0")/../tests/support/x11_windows.sh"
 window=$(await_mapped_window "$program")
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # One xdotool reads the inputs as they come, so that none waits for it to start
@@ -80,7 +77,6 @@ else
   echo "keyup Left" >&3
 fi
 wait "$monitor" || true
-monitor=""
 [ -n "${SOUND_BENCH_VERBOSE:-}" ] && awk -v before="$before" '$1 == "onset" { printf "onset %+.1f ms\n", ($2 - before) * 1000 }' "$folder/onsets"
 awk -v first="${first:-}" -v before="$before" -v game="$game" -v pause="$pause" '
   $1 == "onset" && first != "" && $2 >= first && !heard { heard = $2 }

@@ -1,26 +1,20 @@
 #!/usr/bin/env bash
-# How often Zolm's UI thread wakes at the end of a game, under Xvfb with
-# openbox: the voluntary context switches of its main thread per second over
-# 10 s each, while it waits for a shot, with the game-over dialog open after a
-# lost game once its last balls have exploded, then with the name dialog and
-# with the top table. The saved game has the idle sparkle on, a score of 100
+# How often Zolm's UI thread wakes at the end of a game, on an X display of
+# its own with openbox: the voluntary context switches of its main thread per
+# second over 10 s each, while it waits for a shot, with the game-over dialog
+# open after a lost game once its last balls have exploded, then with the name
+# dialog and with the top table. The saved game has the idle sparkle on, a score of 100
 # and one column of balls down to the row above the bottom one, under which
 # the first shot sticks: a foul in the bottom row, which loses.
 # Usage: bash bench/zolm_game_over_wakeups.sh BUILD_FOLDER (a Release build
-# with Zolm and zolm_idle_save); ZOLM_BENCH_DISPLAY picks the first display
-# number to try (default 99).
+# with Zolm and zolm_idle_save).
 set -euo pipefail
 build=$(realpath "${1:-build-release}")
-if [ -z "${ZOLM_BENCH_IN_XVFB:-}" ]; then
-  ZOLM_BENCH_IN_XVFB=1 exec xvfb-run -a -n "${ZOLM_BENCH_DISPLAY:-99}" -s '-screen 0 1280x1024x24' \
-    bash "$(realpath "$0")" "$build"
-fi
+. "$(dirname "$0")/../tests/support/x_display.sh"
 . "$(dirname "$0")/../tests/support/x11_windows.sh"
-openbox >/dev/null 2>&1 &
-wm=$!
-folder=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$folder"' EXIT
+start_x_display
+new_folder folder
+start_openbox "$folder"
 
 switches() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status"; }
 # span WHAT: the main thread's wake-ups per second over the next 10 s
@@ -64,6 +58,3 @@ span "with the name dialog open"
 xdotool key --window "$window" Return
 sleep 1
 span "with the top table open"
-kill -KILL "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""

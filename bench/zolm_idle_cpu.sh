@@ -1,27 +1,24 @@
 #!/usr/bin/env bash
-# Zolm's CPU while it waits for a shot, with the idle sparkle on and off, under
-# Xvfb at 1024 x 768, with the X server's CPU beside it and the load average
+# Zolm's CPU while it waits for a shot, with the idle sparkle on and off, on
+# an X display of its own at 1024 x 768, with the X server's CPU beside it and the load average
 # of the machine: over 20 s from 7 s after a shot, while the mixer's device is
 # still open, and over 30 s from 35 s after it, once the device has rested
 # (30 s after the last sound).
-# Usage: bash bench/zolm_idle_cpu.sh BUILD_FOLDER (a Release build);
-# ZOLM_BENCH_DISPLAY picks the first display number to try (default 99).
+# Usage: bash bench/zolm_idle_cpu.sh BUILD_FOLDER (a Release build).
 set -euo pipefail
 build=$(realpath "${1:-build-release}")
-if [ -z "${ZOLM_BENCH_IN_XVFB:-}" ]; then
-  ZOLM_BENCH_IN_XVFB=1 exec xvfb-run -a -n "${ZOLM_BENCH_DISPLAY:-99}" -s '-screen 0 1280x1024x24' \
-    bash "$0" "$build"
-fi
+. "$(dirname "$0")/../tests/support/x_display.sh"
+. "$(dirname "$0")/../tests/support/x11_windows.sh"
+start_x_display
 ticks=$(getconf CLK_TCK)
-xserver=$(tr -d ' ' < "/tmp/.X${DISPLAY#:}-lock")
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # span SPARKLE PID SECONDS SIZE WHAT: the CPU of Zolm and of the X server over the next SECONDS
 span() {
   local zolm_before x_before zolm_after x_after audio=no
-  zolm_before=$(cpu_ticks "$2") x_before=$(cpu_ticks "$xserver")
+  zolm_before=$(cpu_ticks "$2") x_before=$(cpu_ticks "$x_server")
   sleep "$3"
-  zolm_after=$(cpu_ticks "$2") x_after=$(cpu_ticks "$xserver")
+  zolm_after=$(cpu_ticks "$2") x_after=$(cpu_ticks "$x_server")
   grep -qs '^SDLAudio' /proc/"$2"/task/*/comm && audio=yes
   awk -v zolm=$((zolm_after - zolm_before)) -v x=$((x_after - x_before)) -v ticks="$ticks" -v sparkle="$1" \
     -v seconds="$3" -v size="$4" -v what="$5" -v audio="$audio" -v load="$(cut -d ' ' -f 1-3 /proc/loadavg)" \
@@ -32,7 +29,7 @@ span() {
 # measure SPARKLE (true or false)
 measure() {
   local folder pid window width height
-  folder=$(mktemp -d)
+  new_folder folder
   cp "$build/moviehost/Zolm" "$folder/"
   cp -r "$build/moviehost/sounds" "$folder/"
   "$build/bench/zolm_idle_save" "$folder" "$1"
@@ -41,7 +38,7 @@ measure() {
   TMPDIR="$folder" SDL_AUDIODRIVER=dummy "$folder/Zolm" &
   pid=$!
   sleep 3  # past the splash
-  window=$(. "$(dirname "$0")/../tests/support/x11_windows.sh" && await_mapped_window Zolm)
+  window=$(await_mapped_window Zolm)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
   # A shot into the field plays its sounds; then the game waits again.

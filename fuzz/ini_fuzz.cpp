@@ -1,19 +1,31 @@
 // Feeds arbitrary bytes to the settings file as its content, reads it the way
 // the games do, writes one key and checks that the write changed only that key.
+// Every input is read and edited in memory; a sample of them, picked by their
+// content so that a crash's input replays the same, also goes through a real
+// file, whose written bytes must be the ones edited in memory. An atomic write
+// flushes the disk, which left the fuzzer a few hundred inputs a second; the
+// file lives in memory (/dev/shm) where there is such a file system.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "IniFile.h"
+#include "IniText.h"
 
 namespace {
+
+// One input in this many goes through the file.
+constexpr std::size_t FileSample = 64;
 
 void Check(bool ok) {
   if (!ok) std::abort();
@@ -41,20 +53,10 @@ bool SameKey(std::string_view a, std::string_view b) {
   });
 }
 
-}  // namespace
+const std::string Key = "FuzzKey";
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static QTemporaryDir folder;
-  const QString path = folder.filePath("fuzz.ini");
-  {
-    QFile file(path);
-    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::string section = ProbedSection(input);
-  TIniFile ini(path.toStdString());
-
+// The reads and the write in memory; true when the write was taken.
+bool ReadAndWrite(TIniText& ini, const std::string& section, int value) {
   for (const auto& name : {section, std::string("GameType0"), std::string("Names")}) {
     for (const auto& key : ini.ReadSection(name)) {
       Check(ini.ReadString(name, key, "a") == ini.ReadString(name, key, "b"));  // found
@@ -66,24 +68,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> valuesBefore;
   for (const auto& key : keysBefore) valuesBefore.push_back(ini.ReadString(section, key, ""));
 
-  const std::string key = "FuzzKey";
-  try {
-    ini.WriteInteger(section, key, static_cast<int>(size));
-  } catch (const EIniFileException&) {
+  const std::string before = ini.Content();
+  if (!ini.WriteString(section, Key, std::to_string(value))) {
     Check(section.find_first_of({"\r\n\0", 3}) != section.npos);
-    Check(Content(path) == input);
-    return 0;
+    Check(ini.Content() == before);
+    return false;
   }
-  Check(ini.ReadInteger(section, key, -1) == static_cast<int>(size));
+  Check(ini.ReadInteger(section, Key, -1) == value);
 
   const auto keysAfter = ini.ReadSection(section);
   const bool hadKey =
-      std::ranges::any_of(keysBefore, [&](const auto& k) { return SameKey(k, key); });
+      std::ranges::any_of(keysBefore, [&](const auto& k) { return SameKey(k, Key); });
   Check(keysAfter.size() == keysBefore.size() + (hadKey ? 0 : 1));
   for (std::size_t i = 0; i < keysBefore.size(); ++i) {
     Check(SameKey(keysAfter[i], keysBefore[i]));
-    if (!SameKey(keysBefore[i], key))
+    if (!SameKey(keysBefore[i], Key))
       Check(ini.ReadString(section, keysBefore[i], "") == valuesBefore[i]);
   }
+  return true;
+}
+
+QString FolderInMemory() {
+  const QFileInfo shm("/dev/shm");
+  return (shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath()) + "/ini_fuzz-XXXXXX";
+}
+
+// The same write through the file: the file then holds what memory holds.
+void CheckFile(const std::string& input, const std::string& section, int value, bool taken,
+               const std::string& edited) {
+  static QTemporaryDir folder(FolderInMemory());
+  const QString path = folder.filePath("fuzz.ini");
+  {
+    QFile file(path);
+    Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(input.data(), static_cast<qint64>(input.size()));
+  }
+  TIniFile ini(path.toStdString());
+  Check(ini.ReadSection(section) == TIniText(input).ReadSection(section));
+  try {
+    ini.WriteInteger(section, Key, value);
+    Check(taken);
+  } catch (const EIniFileException&) {
+    Check(!taken);
+  }
+  Check(Content(path) == edited);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string section = ProbedSection(input);
+  const int value = static_cast<int>(size);
+  TIniText ini(input);
+  const bool taken = ReadAndWrite(ini, section, value);
+  if (std::hash<std::string>{}(input) % FileSample == 0) CheckFile(input, section, value, taken, ini.Content());
   return 0;
 }

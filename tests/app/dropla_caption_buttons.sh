@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real Dropla under openbox on the X display it is given (xvfb-run)
+# Starts the real Dropla under openbox on an X display of its own
 # and reads the caption hints (_MOTIF_WM_HINTS) that each of its dialog
 # windows gives the window manager: the start-up window asks for a title with
 # a close box only, the options dialog for a title without any button, and a
@@ -11,9 +11,9 @@
 set -euo pipefail
 program="$1"
 
-run=$(mktemp -d)
-pid="" wm=""
-trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$run"' EXIT
+. "$(dirname "$0")/../support/x_display.sh"
+start_x_display
+new_folder run
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 

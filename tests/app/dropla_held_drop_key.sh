@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real Dropla under openbox on the X display it is given (xvfb-run)
+# Starts the real Dropla under openbox on an X display of its own
 # with a slow training game of squares and holds its drop keys through XTEST,
 # so that the X server repeats them: Space held for 6 s lands one piece, and
 # Down held for 4 s after it lands one more; the repeats of a key held through
@@ -10,10 +10,9 @@ set -euo pipefail
 program="$1"
 rounds=4
 
-run=$(mktemp -d)
-pid="" wm=""
-trap 'xdotool keyup space Down 2>/dev/null || true
-      for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$run"' EXIT
+. "$(dirname "$0")/../support/x_display.sh"
+start_x_display
+new_folder run
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 # No preview: the only cells on the window are the board's.
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=2\n[GameType2]\nTournament=0\nSpeed=1\nShowNext=0\n' \

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Starts the real Dropla on the X display it is given (xvfb-run), waits for its
+# Starts the real Dropla on an X display of its own, waits for its
 # main window, takes a screenshot and checks the window's hexagonal shape and
 # frame on it. Usage: dropla_screenshot.sh <Dropla> <screenshot.png>
 set -euo pipefail
 program="$1"
-shot="$2"
 
+. "$(dirname "$0")/../support/x_display.sh"
+. "$(dirname "$0")/../support/x11_windows.sh"
+start_x_display
 # A folder of its own, so the settings the run writes stay out of the build.
-run=$(mktemp -d)
-pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
+new_folder run
+# The screenshot it reads is its own, since a run beside it may write the one it keeps.
+shot="$run/shot.png"
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 
@@ -19,7 +21,6 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy "$run/Dropla" &
 pid=$!
 
 # The main window: the mapped top-level of Dropla's class, with its geometry.
-. "$(dirname "$0")/../support/x11_windows.sh"
 window=$(await_mapped_window Dropla 20 "$pid")
 geometry=$(geometry_of_window "$window")
 IFS='x+' read -r w h x y <<< "$geometry"
@@ -33,6 +34,7 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 
+cp "$shot" "$2"
 echo "window $geometry"
 top_edge=$(pixel $((x + w / 2)) "$y")
 corner=$(pixel "$x" "$y")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real Dropla under openbox on the X display it is given (xvfb-run)
+# Starts the real Dropla under openbox on an X display of its own
 # and drags its window with xdotool's pointer: clicks that come at once, on the
 # glass, beside it, and on the empty cell amid the honeycomb of picture
 # buttons, leave the window where it is when the pointer moves on; a
@@ -11,13 +11,13 @@
 set -euo pipefail
 program="$1"
 
-run=$(mktemp -d)
-pid="" wm=""
-trap 'for p in $pid $wm; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$run"' EXIT
+. "$(dirname "$0")/../support/x_display.sh"
+. "$(dirname "$0")/../support/x11_windows.sh"
+start_x_display
+new_folder run
 cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
 printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
 
-. "$(dirname "$0")/../support/x11_windows.sh"
 start_openbox "$run"
 
 # Its own temporary folder holds the single-instance socket.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# After a lost game Zolm fires no ball that nobody shot. On the X display it is
-# given (xvfb-run), in a folder of its own: starts Zolm on a saved board of 15
+# After a lost game Zolm fires no ball that nobody shot. On an X display and
+# in a folder of its own: starts Zolm on a saved board of 15
 # full rows in which no two touching balls share a colour, so that the first
 # shot sticks in the bottom row without a match, a foul that loses. OK in the
 # game-over dialog at once, while the balls explode; a name and OK, then Play
@@ -15,9 +15,9 @@ writer="$2"
 printer="$3"
 way="$4"
 
-run=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+. "$(dirname "$0")/../support/x_display.sh"
+start_x_display
+new_folder run
 cp -r "$program" "$(dirname "$program")"/sounds "$run"/
 zolm="$run/$(basename "$program")"
 
@@ -97,7 +97,6 @@ while alive; do
   sleep 0.05
 done
 wait "$pid" || { echo "Zolm ended with status $?" >&2; exit 1; }
-pid=""
 saved=$("$printer" "$run/Zolm.sav" | sed -n 's/^vZolm=//p')
 # A new board fills rows 1 to 9 of the 17 x 19 cells inside the frame.
 fresh=$(awk 'BEGIN { for (i = 0; i < 323; ++i) { r = int(i / 19); c = i % 19

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Zolm keeps the game at a close that the desktop asks for. On the X display it
-# is given (xvfb-run), in a folder of its own: starts Zolm, shoots twice,
+# Zolm keeps the game at a close that the desktop asks for. On an X display of
+# its own, in a folder of its own: starts Zolm, shoots twice,
 # closes it one way and checks that it ends within the deadline with exit
 # status 0 and has saved a played board; starts it again, waits until the
 # game runs, closes it the same way and checks that this second save is the
@@ -14,15 +14,14 @@ printer="$2"
 deadline="$3"
 way="$4"
 
-run=$(mktemp -d)
+. "$(dirname "$0")/../support/x_display.sh"
+. "$(dirname "$0")/../support/x11_windows.sh"
+start_x_display
+new_folder run
 pid=""
-wm=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$run"' EXIT
 cp -r "$program" "$(dirname "$program")"/sounds "$run"/
 zolm="$run/$(basename "$program")"
 save="$run/Zolm.sav"
-
-. "$(dirname "$0")/../support/x11_windows.sh"
 instance=$(basename "$program")
 
 [ "$way" != alt-f4 ] || start_openbox "$run"
@@ -81,12 +80,41 @@ close_zolm() {
   [ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
 }
 
+# The launcher, at (296, 552) of the stage, shows this colour while it is
+# empty: from a shot's start until the ball lands and the next one comes in.
+empty_launcher="192,192,255"
+shot="$run/shot.png"
+# Takes a screenshot; sets launcher to the colour at the launcher.
+look() {
+  import -window root "$shot"
+  launcher=$(screen_pixel "$shot" $(stage_point "$instance" 296 552))
+}
+# await_landing [COLOUR]: until the launcher is empty or no longer shows the
+# ball of that colour (the shot flies or has landed; a short flight may pass
+# between two screenshots, so 3 s at most), then until it holds a ball again:
+# the shot has landed (a ball in flight is not saved).
+await_landing() {
+  local deadline=$((SECONDS + 3))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    look
+    [ "$launcher" != "$empty_launcher" ] && [ "$launcher" = "${1:-$launcher}" ] || break
+  done
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    alive || { echo "Zolm ended during a shot" >&2; exit 1; }
+    look
+    [ "$launcher" = "$empty_launcher" ] || return 0
+  done
+  echo "the shot did not land" >&2
+  exit 1
+}
+
 # Two shots into the field; the first is clicked until its sound plays.
 start_zolm
 click_until_sound 300 300
-sleep 1.5
+await_landing
 click_stage 420 300
-sleep 1.5
+await_landing "$launcher"
 close_zolm
 [ -f "$save" ] || { echo "the close saved nothing" >&2; exit 1; }
 first=$("$printer" "$save")

@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "BrowserFailure.h"
 #include "MessageBox.h"
 #include "Shell.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 
@@ -53,12 +53,8 @@ TEST_F(BrowserFailureTest, AnAddressNoBrowserOpensIsShownInOneBox) {
 TEST_F(BrowserFailureTest, TheRealBoxLetsTheAddressBeSelectedAndCopied) {
   QApplication::clipboard()->clear();
   QString selected;
-  bool boxSeen = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    boxSeen = true;
-    for (QLabel* label : box->findChildren<QLabel*>()) {
+  const ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
       const qsizetype at = label->text().indexOf(QString::fromStdString(Address));
       if (at < 0) continue;
       label->setSelection(static_cast<int>(at), static_cast<int>(Address.size()));
@@ -67,10 +63,9 @@ TEST_F(BrowserFailureTest, TheRealBoxLetsTheAddressBeSelectedAndCopied) {
       QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
       QApplication::sendEvent(label, &copy);
     }
-    box->accept();
+    box.accept();
   });
   platform::OpenWebPage(Address);
-  EXPECT_TRUE(boxSeen);
   EXPECT_EQ(selected.toStdString(), Address);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Address);
 }

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Starts a real game on the X display it is given (xvfb-run) in a folder of
-# its own, waits until it has played a sound (SDL's audio thread runs), sends
+# Starts a real game on an X display of its own, in a folder of its own, waits until it has played a sound (SDL's audio thread runs), sends
 # SIGTERM and checks that it ends within the deadline with exit status 0.
 # Usage: ends_on_sigterm.sh <Dropla|Zolm> <program> <deadline in ms> [music]
 #   Dropla starts straight into its main window, whose new game sounds at
@@ -12,9 +11,10 @@ program="$2"
 deadline="$3"
 music="${4:-}"
 
-run=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+. "$(dirname "$0")/../support/x_display.sh"
+. "$(dirname "$0")/../support/x11_windows.sh"
+start_x_display
+new_folder run
 folder=$(dirname "$program")
 case "$game" in
   Dropla)
@@ -35,7 +35,6 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPT
   "$run/$(basename "$program")" &
 pid=$!
 
-. "$(dirname "$0")/../support/x11_windows.sh"
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 alive() { process_runs "$pid"; }
 

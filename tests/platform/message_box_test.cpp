@@ -6,13 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <functional>
 #include <set>
 
 #include "KeyState.h"
 #include "Keys.h"
 #include "MessageBox.h"
+#include "support/ModalAnswer.h"
 
 namespace {
 using platform::TConfirmAnswer;
@@ -35,18 +35,7 @@ void PressEscape(QMessageBox& box) {
 
 TEST_P(RealConfirmBox, OnlyItsButtonsAnswerYesOrNo) {
   const ConfirmCase& c = GetParam();
-  QTimer::singleShot(0, [&c] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-      ADD_FAILURE() << "no box";
-      return;
-    }
-    c.Answer(*box);
-    if (box->isVisible()) {
-      ADD_FAILURE() << "the box stayed open";
-      box->done(QMessageBox::Yes);
-    }
-  });
+  const ModalAnswer<QMessageBox> answer(c.Answer);
   EXPECT_EQ(platform::ConfirmYesNo("Start new game?"), c.Expected);
 }
 
@@ -79,14 +68,9 @@ class MessageBoxWidth : public testing::TestWithParam<CaptionCase> {
 
 int WidthShown(const std::function<void()>& show) {
   int width = 0;
-  QTimer::singleShot(0, [&width] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box) {
-      ADD_FAILURE() << "no box";
-      return;
-    }
-    width = box->width();
-    box->close();
+  const ModalAnswer<QMessageBox> answer([&width](QMessageBox& box) {
+    width = box.width();
+    box.close();
   });
   show();
   return width;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a real game on weston inside the X display it is given (xvfb-run), so
+# Runs a real game on weston inside an X display of its own, so
 # that xdotool's pointer and keys reach the game through the compositor: the
 # window follows a drag; in Dropla a held drop key drops one piece only; Dropla's
 # hide key and Zolm's minimise button hide the window until a second start
@@ -9,7 +9,9 @@
 set -euo pipefail
 shot="$3"
 source "$(dirname "$0")/weston.sh"
+. "$(dirname "$0")/../support/x_display.sh"
 
+start_x_display
 start_weston x11-backend.so
 prepare_game "$1" "$2"
 # Dropla in full manual speed on the default board: pieces move by the keys only.
@@ -113,18 +115,27 @@ fi
 # Dropla's hide key and Zolm's minimise button (at (758, 16) on the 800 x 600
 # stage that fills the window) minimise the window; the compositor alone could
 # bring it back, or a second start.
-case "$game" in
-  Dropla) xdotool key F9 ;;
-  Zolm)
-    pointer_to $((x + 758 * w / 800)) $((y + 16 * h / 600))
-    sleep 0.3
-    xdotool click 1
-    park_pointer
-    ;;
-esac
-for _ in $(seq 50); do
-  screenshot && window_box && [ "$w" -lt 100 ] && break
-  sleep 0.1
+minimise() {
+  case "$game" in
+    Dropla) xdotool key F9 ;;
+    Zolm)
+      pointer_to $((x + 758 * w / 800)) $((y + 16 * h / 600))
+      sleep 0.3
+      xdotool click 1
+      park_pointer
+      ;;
+  esac
+}
+minimised() { screenshot && window_box && [ "$w" -lt 100 ]; }
+# On a busy machine the compositor may take the click before the pointer's
+# move, beside the button: the window is then minimised once more.
+deadline=$((SECONDS + 90))
+until [ "$SECONDS" -ge "$deadline" ]; do
+  minimise
+  for _ in $(seq 30); do
+    minimised && break 2
+    sleep 0.1
+  done
 done
 [ "$w" -lt 100 ] || { echo "minimising left the window on the screen ($box)" >&2; exit 1; }
 (start_game) > "$run/second.log" 2>&1 &

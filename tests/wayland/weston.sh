@@ -1,21 +1,26 @@
 # Shared by the tests that run a real game on weston, sourced first: a fresh
 # folder of the test's own in $run, and every game and weston ended when the
-# test ends. Both are started with a parent-death signal, so that they end
-# with the test's shell even when it is killed and cannot run its trap.
+# test ends (cleanup.sh). Both are started with a parent-death signal, so that
+# they end with the test's shell even when it is killed and cannot run its
+# trap.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/cleanup.sh"
 
 # A test that cannot run says why and is skipped.
 skip() { echo "skipped: $*"; exit 77; }
-run=$(mktemp -d)
+new_folder run
+# The screenshots it reads are its own, since a test beside it may write the
+# one it keeps.
+kept_shot="$shot"
+shot="$run/shot.png"
 weston_pid=""
 first=""
-trap 'jobs=$(jobs -p); [ -z "$jobs" ] || kill $jobs 2>/dev/null || true; wait 2>/dev/null; rm -rf "$run"' EXIT
 
 # A plain desktop of one colour: no panel, no animations, no screen saver.
 desktop="48,80,112"
 frame="255,200,118"  # the outermost ring of Dropla's hexagonal frame
 
-# start_weston <backend> [options...]: weston on a private runtime folder and
-# socket; sets weston_pid. Skips the test where weston cannot run.
+# start_weston <backend> [options...]: weston on a runtime folder and a socket
+# of the test's own, so that tests side by side never meet; sets weston_pid. Skips the test where weston cannot run.
 start_weston() {
   command -v weston >/dev/null || skip "weston is not installed"
   command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
@@ -58,6 +63,7 @@ screenshot() {
   rm -f "$run"/shots/*.png
   (cd "$run/shots" && WAYLAND_DISPLAY="$socket" weston-screenshooter >/dev/null 2>&1) || return 1
   mv "$run"/shots/*.png "$shot"
+  cp "$shot" "$kept_shot"
 }
 # A pixel as "r,g,b" whatever colour space ImageMagick picks for the picture.
 pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:; }
