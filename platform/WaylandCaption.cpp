@@ -47,7 +47,6 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
     const bool pressed = (buttons & Qt::LeftButton) && !(Held & Qt::LeftButton);
     const bool released = !(buttons & Qt::LeftButton) && (Held & Qt::LeftButton);
     Held = buttons;
-    setMouseButtons(buttons);
     const Qt::WindowType button = ButtonAt(local);
     if (pressed) {
       Pressed = button;
@@ -56,6 +55,9 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
       if (button != Qt::Widget && button == Pressed) Click(button);
       Pressed = Qt::Widget;
     }
+    // After the move: the window starts one for a press only, which it tells
+    // by the buttons set before.
+    setMouseButtons(buttons);
     return true;
   }
 

@@ -49,6 +49,8 @@ class Q_DECL_IMPORT QWaylandAbstractDecoration : public QObject {
   // The buttons held, by which the window keeps sending the pointer here
   // during a press that began on the title bar.
   void setMouseButtons(Qt::MouseButtons buttons);
+  // Asks the compositor to move the window, for a left press that the
+  // buttons last set above do not hold yet.
   void startMove(QWaylandInputDevice* device, Qt::MouseButtons buttons);
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real Dropla on weston inside the X display it is given (xvfb-run)
 # and reads the title bars that Qt's Wayland platform draws around its dialogs
-# (weston draws none) on screenshots: the options dialog's shows no button, a
-# confirmation box's a close box only, which answers as Esc does.
+# (weston draws none) on screenshots: the options dialog's shows no button and
+# moves the dialog by a drag, a confirmation box's shows a close box only,
+# which answers as Esc does.
 # Skipped (exit 77) where weston cannot run.
 # Usage: dialog_captions_on_wayland.sh <Dropla> <screenshot.png>
 set -euo pipefail
@@ -94,6 +95,25 @@ expect_buttons() {
 xdotool key F3
 await_dialog "options dialog"
 expect_buttons "options dialog" ""
+# Dragged by its title bar, the dialog follows.
+from_x=$((x + 40)) from_y=$((y + 15))
+moved="${w}x${h}+$((x - 60))+$((y + 60))"
+pointer_to "$from_x" "$from_y"
+sleep 0.3
+xdotool mousedown 1
+for i in $(seq 15); do
+  xdotool mousemove $((from_x - 4 * i)) $((from_y + 4 * i))
+  sleep 0.05
+done
+xdotool mouseup 1
+park_pointer
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  screenshot && changed_box && [ "$box" = "$moved" ] && break
+  sleep 0.2
+done
+[ "$box" = "$moved" ] || { echo "the options dialog did not follow a drag of its title bar to $moved ($box)" >&2; fail=1; }
+echo "options dialog after a drag of its title bar $box"
 xdotool key Escape
 await_no_dialog "options dialog"
 
