@@ -14,6 +14,7 @@
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "Title.h"
+#include "WaylandCaption.h"
 #include "Zazoza.h"
 
 namespace {
@@ -31,6 +32,7 @@ void ShowRunningInstance(TfmTitle* title) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::UseOwnWaylandCaption();
   platform::TApplication application(argc, argv);
   const QString title = QString::fromStdString(SharedTexts::ProductTitle);
   platform::SingleInstance instance(title);

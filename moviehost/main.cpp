@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "WaylandCaption.h"
 #include "ZolmMovie.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   // Qt's own event dispatcher waits for the next frame with less work per
   // wake-up than glib's main loop.
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+  platform::UseOwnWaylandCaption();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zolm");
   QApplication::setApplicationDisplayName("Orbindel");

@@ -39,7 +39,8 @@ TMotifHints MotifHintsOf(TBorderIcons icons);
 // minimising or maximising the window; the dialog undoes what it lacks the
 // button for, since it would hide a modal dialog and leave the game blocked.
 // (A Wayland compositor keeps a minimised window out of sight all the same:
-// its protocol has no way back.)
+// its protocol has no way back. There the programs' own title bar, in
+// WaylandCaption.h, shows only these buttons.)
 void SetBorderIcons(QWidget* window, TBorderIcons icons);
 
 }  // namespace platform

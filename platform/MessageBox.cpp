@@ -27,7 +27,8 @@ std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
 // Qt's own title bar under Wayland measures the caption in the application's
 // font, centres it over the whole bar, draws it 14 pixels high and cuts it
 // 5 pixels short of its three buttons (18 pixels, 5 apart, 8 from the right
-// edge); its frame is 3 pixels on either side.
+// edge); its frame is 3 pixels on either side. Ours (WaylandCaption.cpp) has
+// the same sizes and at most as many buttons, so what fits there fits here.
 int WaylandCaptionWidth(const QString& caption) {
   QFont drawn = QGuiApplication::font();
   drawn.setPixelSize(14);

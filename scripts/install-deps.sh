@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xvfb xauth x11-utils imagemagick xdotool openbox
-  weston qt6-wayland
+  weston qt6-wayland qt6-wayland-dev
   pulseaudio pulseaudio-utils
 )
 

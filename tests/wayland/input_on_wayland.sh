@@ -14,15 +14,7 @@ source "$(dirname "$0")/weston.sh"
 start_x_display
 start_weston x11-backend.so
 prepare_game "$1" "$2"
-# Dropla in full manual speed on the default board: pieces move by the keys only.
-if [ "$game" = Dropla ]; then
-  printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\n' \
-    > "$run/game/dropla.ini"
-fi
-# Weston's pointer follows the X pointer's moves, from where it stood: at the
-# top-left corner both stand at (0, 0).
-pointer_to() { xdotool mousemove 0 0 mousemove "$1" "$2"; }
-park_pointer() { pointer_to 1279 1023; }
+[ "$game" = Dropla ] && dropla_in_manual_speed
 park_pointer
 (start_game) > "$run/first.log" 2>&1 &
 first=$!

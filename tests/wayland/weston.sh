@@ -94,6 +94,17 @@ prepare_game() {
   esac
 }
 
+# Dropla in full manual speed on the default board: pieces move by the keys only.
+dropla_in_manual_speed() {
+  printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=0\n[GameType0]\nTournament=0\nSize=1\nSpeed=0\n' \
+    > "$run/game/dropla.ini"
+}
+
+# On weston's X11 backend, weston's pointer follows the X pointer's moves, from
+# where it stood: at the top-left corner both stand at (0, 0).
+pointer_to() { xdotool mousemove 0 0 mousemove "$1" "$2"; }
+park_pointer() { pointer_to 1279 1023; }
+
 # The game on weston; the game's own temporary folder holds its single-instance
 # socket. Run it in the background as (start_game): the pid is the game's own.
 start_game() {
