@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real Dropla on weston inside the X display it is given (xvfb-run)
-# and reads the title bars that Qt's Wayland platform draws around its dialogs
+# Runs the real Dropla on weston inside an X display of its own
+# and reads the title bars that it draws around its dialogs itself
 # (weston draws none) on screenshots: the options dialog's shows no button and
 # moves the dialog by a drag, a confirmation box's shows a close box only,
 # which answers as Esc does.
@@ -9,7 +9,9 @@
 set -euo pipefail
 shot="$2"
 source "$(dirname "$0")/weston.sh"
+. "$(dirname "$0")/../support/x_display.sh"
 
+start_x_display
 start_weston x11-backend.so
 prepare_game Dropla "$1"
 # Nothing on the board moves while the dialogs are up.
