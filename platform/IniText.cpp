@@ -90,14 +90,18 @@ ParsedLine Parse(std::string_view line) {
 }  // namespace
 
 // The file's text, with its lines and sections found once: reads look them
-// up, and an edit splices the text and finds them again. Each line keeps its
-// own line ending, so that lines nobody touches are written back byte for byte.
+// up, and an edit splices the text and parses only the lines it wrote. Each
+// line keeps its own line ending, so that lines nobody touches are written
+// back byte for byte.
 class TIniText::TLines {
  public:
   explicit TLines(std::string_view content) : Text(content) {
     const auto firstBreak = Text.find('\n');
     if (firstBreak != Text.npos && firstBreak > 0 && Text[firstBreak - 1] == '\r') LineEnd = "\r\n";
-    Index();
+    // With room for the two lines a write adds at most.
+    Lines.reserve(static_cast<std::size_t>(std::ranges::count(Text, '\n')) + 3);
+    AppendLines(Lines, 0);
+    IndexSections();
   }
 
   const std::string& Content() const { return Text; }
@@ -106,23 +110,23 @@ class TIniText::TLines {
   std::size_t FindSection(std::string_view section, std::size_t from = 0) const {
     const auto name = Trim(section);
     for (auto i = from; i < Sections.size(); ++i)
-      if (SameTrimmedName(Lines[Sections[i].Header].Parsed.Name, name)) return i;
+      if (SameTrimmedName(NameOf(Sections[i].Header), name)) return i;
     return NotFound;
   }
 
   std::optional<std::string_view> Value(std::string_view section, std::string_view key) const {
     const auto found = FindKey(section, key);
     if (found == NotFound) return std::nullopt;
-    return Lines[found].Parsed.Value;
+    return ValueOf(found);
   }
 
   // The section's keys and values, in file order.
-  std::vector<ParsedLine> KeysOf(std::string_view section) const {
-    std::vector<ParsedLine> keys;
+  std::vector<std::pair<std::string_view, std::string_view>> KeysOf(std::string_view section) const {
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
     const auto found = FindSection(section);
     if (found == NotFound) return keys;
     for (auto i = Sections[found].Header + 1; i < Sections[found].End; ++i)
-      if (Lines[i].Parsed.Kind == LineKind::Key) keys.push_back(Lines[i].Parsed);
+      if (Lines[i].Kind == LineKind::Key) keys.emplace_back(NameOf(i), ValueOf(i));
     return keys;
   }
 
@@ -136,32 +140,26 @@ class TIniText::TLines {
     // An existing key changes only its value: it keeps the spelling of its
     // first write, whatever the case of later ones.
     if (const auto line = FindKey(found, key); line != NotFound) {
-      const auto old = Lines[line].Text;
+      const auto old = TextOf(line);
       Splice(line, line + 1,
-             std::string(Lines[line].Parsed.Name) + "=" + std::string(value) +
+             std::string(NameOf(line)) + "=" + std::string(value) +
                  std::string(old.substr(WithoutLineEnd(old).size())));
       return;
     }
     auto after = Sections[found].Header;
     for (auto i = after + 1; i < Sections[found].End; ++i)
-      if (Lines[i].Parsed.Kind == LineKind::Key) after = i;
+      if (Lines[i].Kind == LineKind::Key) after = i;
     Insert(after + 1, {std::move(keyLine)});
   }
 
   // Removes every section of that name, so that none is left to show through.
   bool EraseSection(std::string_view section) {
-    auto found = FindSection(section);
-    if (found == NotFound) return false;
-    std::string kept;
-    std::size_t from = 0;
-    for (; found != NotFound; found = FindSection(section, found + 1)) {
-      kept.append(Text, from, Offset(Sections[found].Header) - from);
-      from = Offset(Sections[found].End);
+    bool erased = false;
+    for (auto found = FindSection(section); found != NotFound; found = FindSection(section, found)) {
+      Splice(Sections[found].Header, Sections[found].End, {});
+      erased = true;
     }
-    kept.append(Text, from);
-    Text = std::move(kept);
-    Index();
-    return true;
+    return erased;
   }
 
   void ReplaceSection(std::string_view section, const std::vector<std::string>& keys) {
@@ -188,9 +186,17 @@ class TIniText::TLines {
   }
 
  private:
+  // A line as offsets, so that an edit elsewhere only moves it: where it
+  // starts in the text, its size with its line end, and its name and value
+  // from its start.
   struct TLine {
-    std::string_view Text;  // with its line end
-    ParsedLine Parsed;
+    std::size_t Begin = 0;
+    std::size_t Size = 0;
+    LineKind Kind = LineKind::Other;
+    std::size_t NameBegin = 0;
+    std::size_t NameSize = 0;
+    std::size_t ValueBegin = 0;
+    std::size_t ValueSize = 0;
   };
   // A header's line and one past the section's last line: the next header or
   // the end of the file.
@@ -203,19 +209,39 @@ class TIniText::TLines {
     return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
   }
 
-  void Index() {
-    Lines.clear();
-    Sections.clear();
-    std::string_view rest = Text;
+  std::string_view TextOf(std::size_t line) const {
+    return std::string_view(Text).substr(Lines[line].Begin, Lines[line].Size);
+  }
+  std::string_view NameOf(std::size_t line) const {
+    return TextOf(line).substr(Lines[line].NameBegin, Lines[line].NameSize);
+  }
+  std::string_view ValueOf(std::size_t line) const {
+    return TextOf(line).substr(Lines[line].ValueBegin, Lines[line].ValueSize);
+  }
+
+  // Parses the lines of the text from `begin` on into `into`.
+  void AppendLines(std::vector<TLine>& into, std::size_t begin, std::size_t end = NotFound) const {
+    std::string_view rest = std::string_view(Text).substr(begin, end == NotFound ? end : end - begin);
     while (!rest.empty()) {
-      const auto end = std::min(rest.find('\n'), rest.size() - 1) + 1;
-      const auto line = rest.substr(0, end);
-      Lines.push_back({line, Parse(line)});
-      if (Lines.back().Parsed.Kind == LineKind::Section) {
-        if (!Sections.empty()) Sections.back().End = Lines.size() - 1;
-        Sections.push_back({Lines.size() - 1, 0});
-      }
-      rest.remove_prefix(end);
+      const auto size = std::min(rest.find('\n'), rest.size() - 1) + 1;
+      const auto text = rest.substr(0, size);
+      const auto parsed = Parse(text);
+      // An empty name or value may point nowhere.
+      const auto from = [&](std::string_view part) {
+        return part.empty() ? std::size_t{0} : static_cast<std::size_t>(part.data() - text.data());
+      };
+      into.push_back({static_cast<std::size_t>(text.data() - Text.data()), size, parsed.Kind,
+                      from(parsed.Name), parsed.Name.size(), from(parsed.Value), parsed.Value.size()});
+      rest.remove_prefix(size);
+    }
+  }
+
+  void IndexSections() {
+    Sections.clear();
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+      if (Lines[i].Kind != LineKind::Section) continue;
+      if (!Sections.empty()) Sections.back().End = i;
+      Sections.push_back({i, 0});
     }
     if (!Sections.empty()) Sections.back().End = Lines.size();
   }
@@ -223,7 +249,7 @@ class TIniText::TLines {
   std::size_t FindKey(std::size_t section, std::string_view key) const {
     const auto name = Trim(key);
     for (auto i = Sections[section].Header + 1; i < Sections[section].End; ++i)
-      if (Lines[i].Parsed.Kind == LineKind::Key && SameTrimmedName(Lines[i].Parsed.Name, name)) return i;
+      if (Lines[i].Kind == LineKind::Key && SameTrimmedName(NameOf(i), name)) return i;
     return NotFound;
   }
 
@@ -233,25 +259,36 @@ class TIniText::TLines {
   }
 
   // Where the line starts in the text; the end of the text past the last line.
-  std::size_t Offset(std::size_t line) const {
-    return line < Lines.size() ? static_cast<std::size_t>(Lines[line].Text.data() - Text.data()) : Text.size();
-  }
+  std::size_t Offset(std::size_t line) const { return line < Lines.size() ? Lines[line].Begin : Text.size(); }
 
-  // Replaces the lines [from, to) by the text.
+  // Replaces the lines [from, to) by the text, which is empty or whole lines
+  // (ending in a line break unless it ends the file).
   void Splice(std::size_t from, std::size_t to, const std::string& with) {
     const auto begin = Offset(from);
-    Text.replace(begin, Offset(to) - begin, with);
-    Index();
+    const auto removed = Offset(to) - begin;
+    Text.replace(begin, removed, with);
+    for (auto i = to; i < Lines.size(); ++i) Lines[i].Begin = Lines[i].Begin - removed + with.size();
+    const auto at = Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(from),
+                                Lines.begin() + static_cast<std::ptrdiff_t>(to));
+    const auto kept = at - Lines.begin();
+    const auto tail = Lines.size();
+    AppendLines(Lines, begin, begin + with.size());
+    std::rotate(Lines.begin() + kept, Lines.begin() + static_cast<std::ptrdiff_t>(tail), Lines.end());
+    IndexSections();
   }
 
   // Inserts lines before `at`; the line before them gets the line end it may
   // lack (completing a CR left at the end of the file, so its value stays).
   void Insert(std::size_t at, const std::vector<std::string>& texts) {
+    auto from = at;
     std::string block;
-    if (at > 0 && !Lines[at - 1].Text.ends_with('\n'))
-      block = Lines[at - 1].Text.ends_with('\r') ? "\n" : LineEnd;
+    if (at > 0 && !TextOf(at - 1).ends_with('\n')) {
+      from = at - 1;
+      block = TextOf(from);
+      block += block.ends_with('\r') ? "\n" : LineEnd;
+    }
     for (const auto& text : texts) block.append(text).append(LineEnd);
-    Splice(at, at, block);
+    Splice(from, at, block);
   }
 
   std::string Text;
@@ -280,14 +317,14 @@ int TIniText::ReadInteger(const std::string& section, const std::string& key, in
 
 std::vector<std::string> TIniText::ReadSection(const std::string& section) const {
   std::vector<std::string> keys;
-  for (const auto& line : Lines->KeysOf(section)) keys.emplace_back(line.Name);
+  for (const auto& [key, value] : Lines->KeysOf(section)) keys.emplace_back(key);
   return keys;
 }
 
 std::vector<std::string> TIniText::ReadSectionValues(const std::string& section) const {
   std::vector<std::string> entries;
-  for (const auto& line : Lines->KeysOf(section))
-    entries.push_back(std::string(line.Name).append("=").append(line.Value));
+  for (const auto& [key, value] : Lines->KeysOf(section))
+    entries.push_back(std::string(key).append("=").append(value));
   return entries;
 }
 
