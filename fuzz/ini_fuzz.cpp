@@ -68,12 +68,15 @@ bool ReadAndWrite(TIniText& ini, const std::string& section, int value) {
   std::vector<std::string> valuesBefore;
   for (const auto& key : keysBefore) valuesBefore.push_back(ini.ReadString(section, key, ""));
 
-  const std::string before = ini.Content();
+  // Only a section name with a line break or NUL is refused (the probed name
+  // never holds a ']'), and then the text stays as it was.
+  const bool refused = section.find_first_of({"\r\n\0", 3}) != section.npos;
+  const std::optional<std::string> before = refused ? std::optional(ini.Content()) : std::nullopt;
   if (!ini.WriteString(section, Key, std::to_string(value))) {
-    Check(section.find_first_of({"\r\n\0", 3}) != section.npos);
-    Check(ini.Content() == before);
+    Check(refused && ini.Content() == *before);
     return false;
   }
+  Check(!refused);
   Check(ini.ReadInteger(section, Key, -1) == value);
 
   const auto keysAfter = ini.ReadSection(section);
@@ -94,7 +97,7 @@ QString FolderInMemory() {
 }
 
 // The same write through the file: the file then holds what memory holds.
-void CheckFile(const std::string& input, const std::string& section, int value, bool taken,
+void CheckFile(std::string_view input, const std::string& section, int value, bool taken,
                const std::string& edited) {
   static QTemporaryDir folder(FolderInMemory());
   const QString path = folder.filePath("fuzz.ini");
@@ -117,11 +120,11 @@ void CheckFile(const std::string& input, const std::string& section, int value, 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string section = ProbedSection(input);
   const int value = static_cast<int>(size);
   TIniText ini(input);
   const bool taken = ReadAndWrite(ini, section, value);
-  if (std::hash<std::string>{}(input) % FileSample == 0) CheckFile(input, section, value, taken, ini.Content());
+  if (std::hash<std::string_view>{}(input) % FileSample == 0) CheckFile(input, section, value, taken, ini.Content());
   return 0;
 }

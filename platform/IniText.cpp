@@ -89,136 +89,211 @@ ParsedLine Parse(std::string_view line) {
 
 }  // namespace
 
-// The file as lines, each with its own line ending, so that lines nobody
-// touches are written back byte for byte.
+// The file's text, with its lines and sections found once: reads look them
+// up, and an edit splices the text and parses only the lines it wrote. Each
+// line keeps its own line ending, so that lines nobody touches are written
+// back byte for byte.
 class TIniText::TLines {
  public:
-  explicit TLines(std::string_view content) {
-    std::string_view rest = content;
-    while (!rest.empty()) {
-      const auto end = std::min(rest.find('\n'), rest.size() - 1) + 1;
-      Lines.emplace_back(rest.substr(0, end));
-      rest.remove_prefix(end);
-    }
-    const auto firstBreak =
-        std::ranges::find_if(Lines, [](const std::string& l) { return l.ends_with('\n'); });
-    if (firstBreak != Lines.end() && firstBreak->ends_with("\r\n")) LineEnd = "\r\n";
+  explicit TLines(std::string_view content) : Text(content) {
+    const auto firstBreak = Text.find('\n');
+    if (firstBreak != Text.npos && firstBreak > 0 && Text[firstBreak - 1] == '\r') LineEnd = "\r\n";
+    // With room for the two lines a write adds at most.
+    Lines.reserve(static_cast<std::size_t>(std::ranges::count(Text, '\n')) + 3);
+    AppendLines(Lines, 0);
+    IndexSections();
   }
 
+  const std::string& Content() const { return Text; }
+
+  // The index in Sections of the first section of that name from `from` on.
   std::size_t FindSection(std::string_view section, std::size_t from = 0) const {
-    for (auto i = from; i < Lines.size(); ++i) {
-      const auto line = Parse(Lines[i]);
-      if (line.Kind == LineKind::Section && SameName(line.Name, section)) return i;
-    }
+    const auto name = Trim(section);
+    for (auto i = from; i < Sections.size(); ++i)
+      if (SameTrimmedName(NameOf(Sections[i].Header), name)) return i;
     return NotFound;
   }
 
-  // One past the section's last line: the next header or the end of the file.
-  std::size_t SectionEnd(std::size_t header) const {
-    auto i = header + 1;
-    while (i < Lines.size() && Parse(Lines[i]).Kind != LineKind::Section) ++i;
-    return i;
-  }
-
-  std::size_t FindKey(std::size_t header, std::string_view key) const {
-    for (auto i = header + 1, end = SectionEnd(header); i < end; ++i) {
-      const auto line = Parse(Lines[i]);
-      if (line.Kind == LineKind::Key && SameName(line.Name, key)) return i;
-    }
-    return NotFound;
-  }
-
-  std::optional<std::string> Value(std::string_view section, std::string_view key) const {
-    const auto header = FindSection(section);
-    const auto found = header == NotFound ? NotFound : FindKey(header, key);
+  std::optional<std::string_view> Value(std::string_view section, std::string_view key) const {
+    const auto found = FindKey(section, key);
     if (found == NotFound) return std::nullopt;
-    return std::string(Parse(Lines[found]).Value);
+    return ValueOf(found);
   }
 
   // The section's keys and values, in file order.
-  std::vector<std::pair<std::string, std::string>> KeysOf(std::string_view section) const {
-    std::vector<std::pair<std::string, std::string>> keys;
-    const auto header = FindSection(section);
-    if (header == NotFound) return keys;
-    for (auto i = header + 1, end = SectionEnd(header); i < end; ++i) {
-      const auto line = Parse(Lines[i]);
-      if (line.Kind == LineKind::Key) keys.emplace_back(line.Name, line.Value);
-    }
+  std::vector<std::pair<std::string_view, std::string_view>> KeysOf(std::string_view section) const {
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    const auto found = FindSection(section);
+    if (found == NotFound) return keys;
+    for (auto i = Sections[found].Header + 1; i < Sections[found].End; ++i)
+      if (Lines[i].Kind == LineKind::Key) keys.emplace_back(NameOf(i), ValueOf(i));
     return keys;
   }
 
   void Set(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    const auto header = FindSection(section);
-    if (header == NotFound) {
-      Append(Lines.size(), std::string("[").append(section).append("]"));
-      Append(Lines.size(), keyLine);
+    std::string keyLine = std::string(key) + "=" + std::string(value);
+    const auto found = FindSection(section);
+    if (found == NotFound) {
+      Insert(Lines.size(), {std::string("[").append(section).append("]"), std::move(keyLine)});
       return;
     }
     // An existing key changes only its value: it keeps the spelling of its
     // first write, whatever the case of later ones.
-    if (const auto found = FindKey(header, key); found != NotFound) {
-      const auto& old = Lines[found];
-      Lines[found] = std::string(Parse(old).Name) + "=" + std::string(value) +
-                     old.substr(WithoutLineEnd(old).size());
+    if (const auto line = FindKey(found, key); line != NotFound) {
+      const auto old = TextOf(line);
+      Splice(line, line + 1,
+             std::string(NameOf(line)) + "=" + std::string(value) +
+                 std::string(old.substr(WithoutLineEnd(old).size())));
       return;
     }
-    auto after = header;
-    for (auto i = header + 1, end = SectionEnd(header); i < end; ++i)
-      if (Parse(Lines[i]).Kind == LineKind::Key) after = i;
-    Append(after + 1, keyLine);
+    auto after = Sections[found].Header;
+    for (auto i = after + 1; i < Sections[found].End; ++i)
+      if (Lines[i].Kind == LineKind::Key) after = i;
+    Insert(after + 1, {std::move(keyLine)});
   }
 
   // Removes every section of that name, so that none is left to show through.
   bool EraseSection(std::string_view section) {
     bool erased = false;
-    for (auto header = FindSection(section); header != NotFound;
-         header = FindSection(section, header)) {
-      Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(header),
-                  Lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+    for (auto found = FindSection(section); found != NotFound; found = FindSection(section, found)) {
+      Splice(Sections[found].Header, Sections[found].End, {});
       erased = true;
     }
     return erased;
   }
 
   void ReplaceSection(std::string_view section, const std::vector<std::string>& keys) {
-    auto at = std::min(FindSection(section), Lines.size());
+    const auto found = FindSection(section);
+    const auto at = found == NotFound ? Lines.size() : Sections[found].Header;
     EraseSection(section);
     if (keys.empty()) return;
-    Append(at++, std::string("[").append(section).append("]"));
+    std::vector<std::string> lines{std::string("[").append(section).append("]")};
     std::vector<std::string_view> written;
     for (const auto& key : keys) {
       if (std::ranges::any_of(written, [&](std::string_view w) { return SameName(w, key); }))
         continue;
       written.push_back(key);
-      Append(at++, key + "=");
+      lines.push_back(key + "=");
     }
+    Insert(at, lines);
   }
 
   bool DeleteKey(std::string_view section, std::string_view key) {
-    const auto header = FindSection(section);
-    const auto found = header == NotFound ? NotFound : FindKey(header, key);
+    const auto found = FindKey(section, key);
     if (found == NotFound) return false;
-    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(found));
+    Splice(found, found + 1, {});
     return true;
   }
 
-  std::string Content() const {
-    std::string content;
-    for (const auto& line : Lines) content += line;
-    return content;
-  }
-
  private:
-  // Inserts a line before `at`; the line before it gets the line end it may
-  // lack (completing a CR left at the end of the file, so its value stays).
-  void Append(std::size_t at, const std::string& text) {
-    if (at > 0 && !Lines[at - 1].ends_with('\n'))
-      Lines[at - 1] += Lines[at - 1].ends_with('\r') ? "\n" : LineEnd;
-    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(at), text + LineEnd);
+  // A line as offsets, so that an edit elsewhere only moves it: where it
+  // starts in the text, its size with its line end, and its name and value
+  // from its start.
+  struct TLine {
+    std::size_t Begin = 0;
+    std::size_t Size = 0;
+    LineKind Kind = LineKind::Other;
+    std::size_t NameBegin = 0;
+    std::size_t NameSize = 0;
+    std::size_t ValueBegin = 0;
+    std::size_t ValueSize = 0;
+  };
+  // A header's line and one past the section's last line: the next header or
+  // the end of the file.
+  struct TSection {
+    std::size_t Header = 0;
+    std::size_t End = 0;
+  };
+
+  static bool SameTrimmedName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
   }
 
-  std::vector<std::string> Lines;
+  std::string_view TextOf(std::size_t line) const {
+    return std::string_view(Text).substr(Lines[line].Begin, Lines[line].Size);
+  }
+  std::string_view NameOf(std::size_t line) const {
+    return TextOf(line).substr(Lines[line].NameBegin, Lines[line].NameSize);
+  }
+  std::string_view ValueOf(std::size_t line) const {
+    return TextOf(line).substr(Lines[line].ValueBegin, Lines[line].ValueSize);
+  }
+
+  // Parses the lines of the text from `begin` on into `into`.
+  void AppendLines(std::vector<TLine>& into, std::size_t begin, std::size_t end = NotFound) const {
+    std::string_view rest = std::string_view(Text).substr(begin, end == NotFound ? end : end - begin);
+    while (!rest.empty()) {
+      const auto size = std::min(rest.find('\n'), rest.size() - 1) + 1;
+      const auto text = rest.substr(0, size);
+      const auto parsed = Parse(text);
+      // An empty name or value may point nowhere.
+      const auto from = [&](std::string_view part) {
+        return part.empty() ? std::size_t{0} : static_cast<std::size_t>(part.data() - text.data());
+      };
+      into.push_back({static_cast<std::size_t>(text.data() - Text.data()), size, parsed.Kind,
+                      from(parsed.Name), parsed.Name.size(), from(parsed.Value), parsed.Value.size()});
+      rest.remove_prefix(size);
+    }
+  }
+
+  void IndexSections() {
+    Sections.clear();
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+      if (Lines[i].Kind != LineKind::Section) continue;
+      if (!Sections.empty()) Sections.back().End = i;
+      Sections.push_back({i, 0});
+    }
+    if (!Sections.empty()) Sections.back().End = Lines.size();
+  }
+
+  std::size_t FindKey(std::size_t section, std::string_view key) const {
+    const auto name = Trim(key);
+    for (auto i = Sections[section].Header + 1; i < Sections[section].End; ++i)
+      if (Lines[i].Kind == LineKind::Key && SameTrimmedName(NameOf(i), name)) return i;
+    return NotFound;
+  }
+
+  std::size_t FindKey(std::string_view section, std::string_view key) const {
+    const auto found = FindSection(section);
+    return found == NotFound ? NotFound : FindKey(found, key);
+  }
+
+  // Where the line starts in the text; the end of the text past the last line.
+  std::size_t Offset(std::size_t line) const { return line < Lines.size() ? Lines[line].Begin : Text.size(); }
+
+  // Replaces the lines [from, to) by the text, which is empty or whole lines
+  // (ending in a line break unless it ends the file).
+  void Splice(std::size_t from, std::size_t to, const std::string& with) {
+    const auto begin = Offset(from);
+    const auto removed = Offset(to) - begin;
+    Text.replace(begin, removed, with);
+    for (auto i = to; i < Lines.size(); ++i) Lines[i].Begin = Lines[i].Begin - removed + with.size();
+    const auto at = Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(from),
+                                Lines.begin() + static_cast<std::ptrdiff_t>(to));
+    const auto kept = at - Lines.begin();
+    const auto tail = Lines.size();
+    AppendLines(Lines, begin, begin + with.size());
+    std::rotate(Lines.begin() + kept, Lines.begin() + static_cast<std::ptrdiff_t>(tail), Lines.end());
+    IndexSections();
+  }
+
+  // Inserts lines before `at`; the line before them gets the line end it may
+  // lack (completing a CR left at the end of the file, so its value stays).
+  void Insert(std::size_t at, const std::vector<std::string>& texts) {
+    auto from = at;
+    std::string block;
+    if (at > 0 && !TextOf(at - 1).ends_with('\n')) {
+      from = at - 1;
+      block = TextOf(from);
+      block += block.ends_with('\r') ? "\n" : LineEnd;
+    }
+    for (const auto& text : texts) block.append(text).append(LineEnd);
+    Splice(from, at, block);
+  }
+
+  std::string Text;
+  std::vector<TLine> Lines;
+  std::vector<TSection> Sections;
   std::string LineEnd = "\n";
 };
 
@@ -227,11 +302,12 @@ TIniText::~TIniText() = default;
 TIniText::TIniText(TIniText&&) noexcept = default;
 TIniText& TIniText::operator=(TIniText&&) noexcept = default;
 
-std::string TIniText::Content() const { return Lines->Content(); }
+const std::string& TIniText::Content() const { return Lines->Content(); }
 
 std::string TIniText::ReadString(const std::string& section, const std::string& key,
                                  const std::string& dflt) const {
-  return Lines->Value(section, key).value_or(dflt);
+  const auto value = Lines->Value(section, key);
+  return value ? std::string(*value) : dflt;
 }
 
 int TIniText::ReadInteger(const std::string& section, const std::string& key, int dflt) const {
@@ -241,13 +317,14 @@ int TIniText::ReadInteger(const std::string& section, const std::string& key, in
 
 std::vector<std::string> TIniText::ReadSection(const std::string& section) const {
   std::vector<std::string> keys;
-  for (auto& [key, value] : Lines->KeysOf(section)) keys.push_back(std::move(key));
+  for (const auto& [key, value] : Lines->KeysOf(section)) keys.emplace_back(key);
   return keys;
 }
 
 std::vector<std::string> TIniText::ReadSectionValues(const std::string& section) const {
   std::vector<std::string> entries;
-  for (const auto& [key, value] : Lines->KeysOf(section)) entries.push_back(key + "=" + value);
+  for (const auto& [key, value] : Lines->KeysOf(section))
+    entries.push_back(std::string(key).append("=").append(value));
   return entries;
 }
 

@@ -16,7 +16,7 @@ class TIniText {
   TIniText& operator=(TIniText&&) noexcept;
 
   // The text, with every line that no edit touched byte for byte.
-  std::string Content() const;
+  const std::string& Content() const;
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& dflt) const;
   int ReadInteger(const std::string& section, const std::string& key, int dflt) const;
