@@ -12,17 +12,9 @@ set -euo pipefail
 program="$1"
 
 . "$(dirname "$0")/../support/x_display.sh"
-start_x_display
-new_folder run
-cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
-printf '[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
-
 . "$(dirname "$0")/../support/x11_windows.sh"
-start_openbox "$run"
-
-QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$run/Dropla" &
-pid=$!
+start_x_display
+start_dropla "$program" '[Common]\nSoundOn=0\nMusicOn=0\n'
 
 # Motif hints: flags (functions 0x1, decorations 0x2), functions (move 0x4,
 # close 0x20), decorations (border 0x2, title 0x8, menu 0x10).

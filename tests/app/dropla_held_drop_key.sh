@@ -11,19 +11,11 @@ program="$1"
 rounds=4
 
 . "$(dirname "$0")/../support/x_display.sh"
-start_x_display
-new_folder run
-cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
-# No preview: the only cells on the window are the board's.
-printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=2\n[GameType2]\nTournament=0\nSpeed=1\nShowNext=0\n' \
-  > "$run/dropla.ini"
-
 . "$(dirname "$0")/../support/x11_windows.sh"
-start_openbox "$run"
-
-QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$run/Dropla" &
-pid=$!
+start_x_display
+# No preview: the only cells on the window are the board's.
+start_dropla "$program" \
+  '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\nGameType=2\n[GameType2]\nTournament=0\nSpeed=1\nShowNext=0\n'
 id=$(await_mapped_window Dropla 20 "$pid")
 geometry=$(geometry_of_window "$id")
 echo "window $geometry"

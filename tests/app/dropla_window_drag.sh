@@ -14,16 +14,7 @@ program="$1"
 . "$(dirname "$0")/../support/x_display.sh"
 . "$(dirname "$0")/../support/x11_windows.sh"
 start_x_display
-new_folder run
-cp -r "$program" "$(dirname "$program")"/{WAV,MUSIC,Vorlain.html} "$run"/
-printf '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n' > "$run/dropla.ini"
-
-start_openbox "$run"
-
-# Its own temporary folder holds the single-instance socket.
-QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$run/Dropla" &
-pid=$!
+start_dropla "$program" '[StartUp]\nDoNotShow=1\n[Common]\nSoundOn=0\nMusicOn=0\n'
 
 # The main window by its id: a tooltip is a window of the same class.
 id=$(await_mapped_window Dropla 20 "$pid")

@@ -70,6 +70,20 @@ start_openbox() {
   return 1
 }
 
+# start_dropla PROGRAM INI: a copy of Dropla with its sounds, music and help in
+# a new folder of the script's ($run), the settings file "dropla.ini" holding
+# INI (backslash escapes taken), under openbox; its pid in $pid. Its own
+# temporary folder holds the single-instance socket. Needs cleanup.sh.
+start_dropla() {
+  new_folder run
+  cp -r "$1" "$(dirname "$1")"/{WAV,MUSIC,Vorlain.html} "$run"/
+  printf '%b' "$2" > "$run/dropla.ini"
+  start_openbox "$run"
+  QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$run/Dropla" &
+  pid=$!
+}
+
 # stage_point CLASS SX SY: the screen point "x y" of the point (SX, SY) of
 # Zolm's 800 x 600 stage, which fills the mapped window with its shape kept.
 stage_point() {
