@@ -11,6 +11,7 @@
 
 #include "BorderIcons.h"
 #include "HeldKeys.h"
+#include "WaylandCaption.h"
 
 namespace platform {
 namespace {
@@ -25,18 +26,14 @@ std::function<TConfirmAnswer(const std::string&)>& ConfirmHandler() {
 }
 
 // Qt's own title bar under Wayland measures the caption in the application's
-// font, centres it over the whole bar, draws it 14 pixels high and cuts it
-// 5 pixels short of its three buttons (18 pixels, 5 apart, 8 from the right
-// edge); its frame is 3 pixels on either side. Ours (WaylandCaption.cpp) has
-// the same sizes and at most as many buttons, so what fits there fits here.
+// font, centres it over the whole bar and cuts it short of its three buttons;
+// ours has its sizes and at most as many buttons, so what fits there fits here.
 int WaylandCaptionWidth(const QString& caption) {
   QFont drawn = QGuiApplication::font();
-  drawn.setPixelSize(14);
+  drawn.setPixelSize(CaptionPixels);
   const int measured = QFontMetrics(QGuiApplication::font()).horizontalAdvance(caption);
   const int shown = QFontMetrics(drawn).horizontalAdvance(caption);
-  constexpr int beside = 3 * 18 + 2 * 5 + 8 + 5;
-  constexpr int frame = 3;
-  return std::max(shown, 2 * shown - measured) + 2 * beside - 2 * frame;
+  return std::max(shown, 2 * shown - measured) + 2 * CaptionButtonsReserve(3) - 2 * CaptionFrame;
 }
 
 // Qt leaves room for a caption of a few letters beside the window manager's

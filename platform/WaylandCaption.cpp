@@ -22,15 +22,11 @@ namespace {
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
 
-// The frame and the bar are of the sizes Qt's own title bar has, so that a
-// caption that fits there fits here: a bar of 30 pixels, a frame of 3, buttons
-// of 18 pixels, 5 apart and 8 from the right edge.
-constexpr int Frame = 3;
-constexpr int Bar = 30;
-constexpr int ButtonSize = 18;
-constexpr int ButtonGap = 5;
-constexpr int ButtonsRight = 8;
-constexpr int CaptionPixels = 14;
+constexpr int Frame = CaptionFrame;
+constexpr int Bar = CaptionBar;
+constexpr int ButtonSize = CaptionButtonSize;
+constexpr int ButtonGap = CaptionButtonGap;
+constexpr int ButtonsRight = CaptionButtonsRight;
 
 // From the right: close, maximise, minimise.
 constexpr Qt::WindowType ButtonOrder[] = {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint,
@@ -85,8 +81,7 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
     // The caption is centred over the whole bar and kept clear of the buttons
     // on either side, so that it stays centred.
     const int buttons = Buttons().size();
-    const int reserved = buttons ? ButtonsRight + buttons * ButtonSize + (buttons - 1) * ButtonGap + ButtonGap
-                                 : ButtonsRight;
+    const int reserved = CaptionButtonsReserve(buttons);
     const QRect captionArea = whole.adjusted(reserved, 0, -reserved, 0).intersected(QRect(0, 0, whole.width(), Bar));
     QFont font = QGuiApplication::font();
     font.setPixelSize(CaptionPixels);
