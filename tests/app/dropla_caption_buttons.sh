@@ -30,7 +30,7 @@ other_window() {
       [ "$((id))" -eq "$(($1))" ] && continue
       xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && { echo "$id"; return 0; }
     done
-    process_runs "$pid" || { echo "Dropla ended" >&2; return 1; }
+    still_runs "$pid" || { echo "Dropla ended" >&2; return 1; }
     tries=$((tries - 1))
     sleep 0.1
   done
@@ -109,6 +109,6 @@ IFS='x+' read -r w h x y <<< "$(geometry_of_window "$options")"
 xdotool mousemove $((x + w - 8)) $((y - 10)) click 1
 await_gone "$options"
 echo "openbox's close closed the options dialog"
-process_runs "$pid" || { echo "Dropla ended" >&2; exit 1; }
+still_runs "$pid" || { echo "Dropla ended" >&2; exit 1; }
 
 exit "$fail"

@@ -36,7 +36,7 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPT
 pid=$!
 await_mapped_window "$instance" 60 "$pid" > /dev/null || exit 1
 
-alive() { process_runs "$pid"; }
+alive() { still_runs "$pid"; }
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 click_stage() { xdotool mousemove $(stage_point "$instance" "$1" "$2") click 1; }
 # The colour of a stage point on the screen now.

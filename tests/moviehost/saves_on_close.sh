@@ -26,7 +26,7 @@ instance=$(basename "$program")
 
 [ "$way" != alt-f4 ] || start_openbox "$run"
 
-alive() { process_runs "$pid"; }
+alive() { still_runs "$pid"; }
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
 
 # Starts Zolm and waits for its window. SIGINT as a terminal's foreground

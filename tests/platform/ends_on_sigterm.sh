@@ -36,7 +36,7 @@ QT_QPA_PLATFORM=xcb TMPDIR="$run" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPT
 pid=$!
 
 sounding() { grep -qs '^SDLAudio' /proc/"$pid"/task/*/comm; }
-alive() { process_runs "$pid"; }
+alive() { still_runs "$pid"; }
 
 # The mapped window of the program's class (Qt names the instance after the
 # program file).

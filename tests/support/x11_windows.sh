@@ -1,5 +1,6 @@
 # Shell functions for the tests and benchmarks that drive a real game on an X
-# display. Source it: . tests/support/x11_windows.sh
+# display. Source it after x_display.sh, whose cleanup.sh it uses:
+# . tests/support/x11_windows.sh
 
 # The id of the mapped top-level window of a program's class (Qt names the
 # instance after the program file), or nothing. By class, as a title may hold
@@ -30,10 +31,6 @@ geometry_of_window() {
     END { if (w != "") printf "%dx%d+%d+%d\n", w, h, x, y }'
 }
 
-# process_runs PID: the process is neither gone nor a zombie waiting for its
-# parent to reap it.
-process_runs() { [ -e /proc/"$1" ] && [ "$(awk '{print $3}' /proc/"$1"/stat 2>/dev/null)" != Z ]; }
-
 # await_mapped_window CLASS [SECONDS] [PID]: the id of that window once it is
 # mapped at a size of its own (wider than 100 pixels); fails when none comes
 # within the time (default 30 s), or at once when the process PID has ended.
@@ -45,7 +42,7 @@ await_mapped_window() {
       geometry=$(geometry_of_window "$id")
       [ -n "$geometry" ] && [ "${geometry%%x*}" -gt 100 ] && { echo "$id"; return 0; }
     fi
-    if [ -n "${3:-}" ] && ! process_runs "$3"; then
+    if [ -n "${3:-}" ] && ! still_runs "$3"; then
       echo "$1 ended before its window showed" >&2
       return 1
     fi
