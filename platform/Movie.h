@@ -42,6 +42,10 @@ class TMovie {
   virtual void MouseDown(QPointF at) = 0;
   virtual void MouseMove(QPointF at) = 0;
   virtual void MouseUp(QPointF at) = 0;
+  // The second press of a double-click, which the window system reports in
+  // place of a press; a movie that makes nothing of double-clicks takes it as
+  // one.
+  virtual void MouseDoubleClick(QPointF at) { MouseDown(at); }
   // A key pressed while the player has the focus: its Qt::Key code with the
   // modifiers held, and the text it types (UTF-8, empty for keys that type
   // nothing).

@@ -132,6 +132,12 @@ void TShockwaveFlash::MouseUp(QPoint at) {
   RunMovieActions([&] { FMovie->MouseUp(ToStage(at)); });
 }
 
+void TShockwaveFlash::MouseDoubleClick(QPoint at) {
+  if (!FMovie) return;
+  AnswerInput();
+  RunMovieActions([&] { FMovie->MouseDoubleClick(ToStage(at)); });
+}
+
 void TShockwaveFlash::KeyDown(QKeyCombination key, const std::string& text) {
   if (!FMovie) return;
   AnswerInput();
@@ -243,6 +249,10 @@ void TShockwaveFlash::mouseMoveEvent(QMouseEvent* event) { MouseMove(event->posi
 
 void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) MouseUp(event->position().toPoint());
+}
+
+void TShockwaveFlash::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) MouseDoubleClick(event->position().toPoint());
 }
 
 void TShockwaveFlash::keyPressEvent(QKeyEvent* event) {

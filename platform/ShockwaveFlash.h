@@ -47,6 +47,7 @@ class TShockwaveFlash : public QWidget {
   void MouseDown(QPoint at);
   void MouseMove(QPoint at);
   void MouseUp(QPoint at);
+  void MouseDoubleClick(QPoint at);
   void KeyDown(QKeyCombination key, const std::string& text);
   // Where a point of the player lies on the stage.
   QPointF ToStage(QPoint at) const;
@@ -61,6 +62,7 @@ class TShockwaveFlash : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   // The pointer leaving the player leaves the button under it too: the movie
   // sees it move to where it went, off the player. Entering is a move to where

@@ -166,6 +166,8 @@ void TZolmMovie::MouseMove(QPointF at) { FStage.MouseMove(at); }
 
 void TZolmMovie::MouseUp(QPointF at) { FStage.MouseUp(at); }
 
+void TZolmMovie::MouseDoubleClick(QPointF at) { FStage.MouseDown(at, TStage::TPress::SecondOfDoubleClick); }
+
 void TZolmMovie::KeyDown(QKeyCombination key, const std::string& text) { FStage.KeyDown(key, text); }
 
 std::string TZolmMovie::GetVariable(const std::string& name) const {

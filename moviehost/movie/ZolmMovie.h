@@ -35,6 +35,7 @@ class TZolmMovie : public TMovie, public zolm::GameStage {
   void MouseDown(QPointF at) override;
   void MouseMove(QPointF at) override;
   void MouseUp(QPointF at) override;
+  void MouseDoubleClick(QPointF at) override;
   void KeyDown(QKeyCombination key, const std::string& text) override;
   std::string GetVariable(const std::string& name) const override;
   void SetVariable(const std::string& name, const std::string& value) override;

@@ -4,16 +4,19 @@
 # full rows in which no two touching balls share a colour, so that the first
 # shot sticks in the bottom row without a match, a foul that loses. OK in the
 # game-over dialog at once, while the balls explode; a name and OK, then Play
-# in the top table, or Cancel in the name dialog. The new game's ball then
+# in the top table, or Cancel in the name dialog, each clicked once or
+# double-clicked (the second click is the button's). The new game's ball then
 # stays in the launcher for 3 s, and the board that SIGTERM saves after them
 # is the new game's, untouched: no ball was shot before the launcher was
 # watched either.
-# Usage: no_shot_after_loss.sh <Zolm> <zolm_save_write> <zolm_save_print> <play|cancel>
+# Usage: no_shot_after_loss.sh <Zolm> <zolm_save_write> <zolm_save_print> <play|cancel> [single|double]
 set -euo pipefail
 program="$1"
 writer="$2"
 printer="$3"
 way="$4"
+clicks=1
+[ "${5:-}" = double ] && clicks=2
 
 . "$(dirname "$0")/../support/x_display.sh"
 start_x_display
@@ -73,11 +76,13 @@ echo "the name dialog is open"
 
 empty=$(pixel 296 552)  # the launcher, empty since the shot
 xdotool type Ann
+# The button that starts the new game, clicked once or double-clicked.
+click_to_start() { xdotool mousemove $(stage_point "$instance" "$1" "$2") click --repeat "$clicks" --delay 80 1; }
 if [ "$way" = play ]; then
   click_stage 330 403  # OK: the top table opens
-  click_stage 330 468  # Play
+  click_to_start 330 468  # Play
 else
-  click_stage 470 403  # Cancel
+  click_to_start 470 403  # Cancel
 fi
 loaded() { ball=$(pixel 296 552); [ "$ball" != "$empty" ]; }
 await "ball in the launcher" 30 loaded

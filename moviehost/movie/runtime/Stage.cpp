@@ -192,16 +192,19 @@ void TStage::UpdateOver(QPointF at) {
   }
 }
 
-void TStage::MouseDown(QPointF at) {
+void TStage::MouseDown(QPointF at, TPress press) {
   if (!FRoot) return;
+  const bool buttonsAlone = press == TPress::SecondOfDoubleClick && LastPressOnButton;
   RunActions([&] {
     FMouse = at;
-    DeliverStageWide(at, &TClip::OnMouseDown);
+    if (!buttonsAlone) DeliverStageWide(at, &TClip::OnMouseDown);
     if (const TClipRef field = FieldAt(at)) {
       SetFocus(field);
       if (field->Symbol().CaretAt) field->SetCaret(field->Symbol().CaretAt(*field, field->ToLocal(at)));
     }
-    if (const TClipRef button = ButtonAt(at); button && !button->FRemoved) {
+    const TClipRef button = ButtonAt(at);
+    LastPressOnButton = button && !button->FRemoved;
+    if (LastPressOnButton) {
       FPressedButton = button;
       button->SetPressed(true);
       if (button->OnPress) button->OnPress();

@@ -57,8 +57,12 @@ class TStage {
   // Whether a clip below the root plays through frames of its own.
   bool AnyClipPlaying() const;
 
-  // The pointer in stage units.
-  void MouseDown(QPointF at);
+  // The pointer in stage units. The second press of a double-click whose
+  // first press went to a button belongs to the buttons alone: the stage-wide
+  // handlers never see it, so a double-click on a dialog's button that closes
+  // the dialog does not reach what lay behind it.
+  enum class TPress { Single, SecondOfDoubleClick };
+  void MouseDown(QPointF at, TPress press = TPress::Single);
   void MouseMove(QPointF at);
   void MouseUp(QPointF at);
   QPointF Mouse() const { return FMouse; }
@@ -109,6 +113,7 @@ class TStage {
   TClipRef FRoot;
   QPointF FMouse;
   std::weak_ptr<TClip> FOverButton, FPressedButton, FFocus, FDrag;
+  bool LastPressOnButton = false;
   QPointF DragOffset;
   QRectF DragBound;
   int ActionDepth = 0;

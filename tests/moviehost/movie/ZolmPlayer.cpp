@@ -1,5 +1,8 @@
 #include "ZolmPlayer.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include "SoundEffect.h"
 
 ZolmPlayer::ZolmPlayer(std::uint32_t seed, std::map<std::string, std::string> saved) : Saved(std::move(saved)) {
@@ -40,6 +43,15 @@ void ZolmPlayer::Click(QPoint at) {
   Player->MouseMove(at);
   Player->MouseDown(at);
   Player->MouseUp(at);
+}
+
+void ZolmPlayer::DoubleClick(QPoint at) {
+  Click(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), Player->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(Player.get(), &event);
+  }
 }
 
 std::string ZolmPlayer::Board() {

@@ -33,6 +33,9 @@ class ZolmPlayer {
   int StepUntilIdle(int limit = 5000);
   void MoveTo(QPoint at) { Player->MouseMove(at); }
   void Click(QPoint at);
+  // A click, then a second one as the window system reports a double-click:
+  // its press comes as a double-click event.
+  void DoubleClick(QPoint at);
 
   zolm::Root& Root() { return Movie->Root(); }
   TClipRef Clip(const std::string& path) { return Movie->Stage().Find(path); }

@@ -235,11 +235,18 @@ std::string LosingBoard() {
 // Only a press in the field fires. After a loss whose OK comes at once, while
 // the balls explode, the next game started from the top table's Play or the
 // name dialog's Cancel waits for one: through the player, whose frames run
-// together while the movie waits for the player.
-class ZolmNextGameTest : public testing::TestWithParam<bool> {};
+// together while the movie waits for the player. A double-click on the button
+// that starts the game is the button's: its second press fires nothing.
+struct NextGameCase {
+  const char* Name;
+  bool Play;
+  bool DoubleClick;
+};
+
+class ZolmNextGameTest : public testing::TestWithParam<NextGameCase> {};
 
 TEST_P(ZolmNextGameTest, AfterALossFiresNothingByItself) {
-  const bool play = GetParam();
+  const NextGameCase& how = GetParam();
   ZolmPlayer zolm(18, {{"vZolm", LosingBoard()}, {"vSC", "100"}});
   zolm.StartUp();
   zolm.Step();
@@ -253,13 +260,14 @@ TEST_P(ZolmNextGameTest, AfterALossFiresNothingByItself) {
   ASSERT_TRUE(zolm.Clip("wen"));
   zolm.Player->KeyDown(Qt::Key_A, "A");
   zolm.Step(50);
-  if (play) {
+  const auto press = [&](QPoint at) { how.DoubleClick ? zolm.DoubleClick(at) : zolm.Click(at); };
+  if (how.Play) {
     zolm.Click(QPoint(330, 403));  // OK
     ASSERT_TRUE(zolm.Clip("wtop"));
     zolm.Step(50);
-    zolm.Click(QPoint(330, 468));  // Play
+    press(QPoint(330, 468));  // Play
   } else {
-    zolm.Click(QPoint(470, 403));  // Cancel
+    press(QPoint(470, 403));  // Cancel
   }
   ASSERT_FALSE(zolm.Root().vGameEnded);
   ASSERT_FALSE(zolm.Root().vDialog);
@@ -268,14 +276,16 @@ TEST_P(ZolmNextGameTest, AfterALossFiresNothingByItself) {
   EXPECT_EQ(zolm.Root().vCC, zolm::cmNothing);
   EXPECT_EQ(zolm.Root().vLCur, zolm.Root().vLMax);
   EXPECT_EQ(std::count(zolm.Commands.begin() + static_cast<std::ptrdiff_t>(commands), zolm.Commands.end(), "107"), 0);
-  zolm.Click(QPoint(330, 300));
-  EXPECT_EQ(zolm.Root().vCC, zolm::cmBMCalc);  // and a press fires
+  zolm.DoubleClick(QPoint(330, 300));
+  EXPECT_EQ(zolm.Root().vCC, zolm::cmBMCalc);  // and a press in the field fires
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayOrCancel, ZolmNextGameTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "ThePlayOfTheTopTable" : "TheCancelOfTheName");
-                         });
+INSTANTIATE_TEST_SUITE_P(PlayOrCancel, ZolmNextGameTest,
+                         testing::Values(NextGameCase{"ThePlayOfTheTopTable", true, false},
+                                         NextGameCase{"TheCancelOfTheName", false, false},
+                                         NextGameCase{"ADoubleClickOnPlay", true, true},
+                                         NextGameCase{"ADoubleClickOnCancel", false, true}),
+                         [](const testing::TestParamInfo<NextGameCase>& info) { return std::string(info.param.Name); });
 
 // Through the host window: the close button saves, and the next start
 // resumes the board and the score exactly.

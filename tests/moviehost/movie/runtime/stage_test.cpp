@@ -188,6 +188,36 @@ TEST_F(StageTest, StageWidePointerEventsReachEveryClipThatWantsThem) {
                           "m move", "out", "m up", "release outside"}));
 }
 
+// A double-click on a dialog's OK that closes the dialog with its first click:
+// the second press is the button's, not the field's behind it. Where the first
+// press went to no button, a double-click is two presses for everyone.
+TEST_F(StageTest, TheSecondPressOfADoubleClickOnAButtonReachesButtonsAlone) {
+  const TClipRef m = Stage.Root().AttachMovie("clip", "_m", 1);
+  m->OnMouseDown = [&](QPointF at) { Record("m down " + std::to_string(int(at.x()))); };
+  const TClipRef dialog = Stage.Root().AttachMovie("clip", "dialog", 15000);
+  const TClipRef ok = dialog->AttachMovie("button", "ok", 1);
+  ok->SetPosition(100, 100);
+  ok->OnRelease = [&] {
+    Record("ok");
+    Stage.Find("dialog")->RemoveMovieClip();
+  };
+  const TClipRef drop = Stage.Root().AttachMovie("button", "drop", 2);
+  drop->SetPosition(300, 100);
+  drop->OnPress = [&] { Record("drop press"); };
+  Entries.clear();
+
+  const auto doubleClick = [&](QPointF at) {
+    Stage.MouseDown(at);
+    Stage.MouseUp(at);
+    Stage.MouseDown(at, TStage::TPress::SecondOfDoubleClick);
+    Stage.MouseUp(at);
+  };
+  doubleClick(QPointF(100, 100));
+  doubleClick(QPointF(300, 100));
+  doubleClick(QPointF(500, 100));
+  EXPECT_EQ(Entries, (Log{"m down 100", "ok", "m down 300", "drop press", "drop press", "m down 500", "m down 500"}));
+}
+
 TEST_F(StageTest, TheTopmostVisibleButtonTakesThePress) {
   const TClipRef low = Stage.Root().AttachMovie("button", "low", 1);
   const TClipRef high = Stage.Root().AttachMovie("button", "high", 2);
