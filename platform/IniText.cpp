@@ -20,9 +20,12 @@ std::string_view Trim(std::string_view s) {
 
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(Trim(a), Trim(b), {}, FoldCase, FoldCase);
+// Names compare without case, once their blanks are trimmed.
+bool SameTrimmedName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
 }
+
+bool SameName(std::string_view a, std::string_view b) { return SameTrimmedName(Trim(a), Trim(b)); }
 
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of({"\r\n\0", 3}) != s.npos; }
 
@@ -204,10 +207,6 @@ class TIniText::TLines {
     std::size_t Header = 0;
     std::size_t End = 0;
   };
-
-  static bool SameTrimmedName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, FoldCase, FoldCase);
-  }
 
   std::string_view TextOf(std::size_t line) const {
     return std::string_view(Text).substr(Lines[line].Begin, Lines[line].Size);

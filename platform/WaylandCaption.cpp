@@ -22,12 +22,6 @@ namespace {
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
 
-constexpr int Frame = CaptionFrame;
-constexpr int Bar = CaptionBar;
-constexpr int ButtonSize = CaptionButtonSize;
-constexpr int ButtonGap = CaptionButtonGap;
-constexpr int ButtonsRight = CaptionButtonsRight;
-
 // From the right: close, maximise, minimise.
 constexpr Qt::WindowType ButtonOrder[] = {Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint,
                                           Qt::WindowMinimizeButtonHint};
@@ -35,7 +29,7 @@ constexpr Qt::WindowType ButtonOrder[] = {Qt::WindowCloseButtonHint, Qt::WindowM
 class TWaylandCaption : public QWaylandAbstractDecoration {
  public:
   QMargins margins(MarginsType type) const override {
-    return type == ShadowsOnly ? QMargins() : QMargins(Frame, Bar, Frame, Frame);
+    return type == ShadowsOnly ? QMargins() : QMargins(CaptionFrame, CaptionBar, CaptionFrame, CaptionFrame);
   }
 
   bool handleMouse(QWaylandInputDevice* device, const QPointF& local, const QPointF&, Qt::MouseButtons buttons,
@@ -46,7 +40,7 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
     const Qt::WindowType button = ButtonAt(local);
     if (pressed) {
       Pressed = button;
-      if (button == Qt::Widget && local.y() < Bar) startMove(device, buttons);
+      if (button == Qt::Widget && local.y() < CaptionBar) startMove(device, buttons);
     } else if (released) {
       if (button != Qt::Widget && button == Pressed) Click(button);
       Pressed = Qt::Widget;
@@ -60,7 +54,7 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
   bool handleTouch(QWaylandInputDevice* device, const QPointF& local, const QPointF&, QEventPoint::State state,
                    Qt::KeyboardModifiers) override {
     const Qt::WindowType button = ButtonAt(local);
-    if (state == QEventPoint::Pressed && button == Qt::Widget && local.y() < Bar)
+    if (state == QEventPoint::Pressed && button == Qt::Widget && local.y() < CaptionBar)
       startMove(device, Qt::LeftButton);
     else if (state == QEventPoint::Released && button != Qt::Widget)
       Click(button);
@@ -82,7 +76,8 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
     // on either side, so that it stays centred.
     const int buttons = Buttons().size();
     const int reserved = CaptionButtonsReserve(buttons);
-    const QRect captionArea = whole.adjusted(reserved, 0, -reserved, 0).intersected(QRect(0, 0, whole.width(), Bar));
+    const QRect captionArea =
+        whole.adjusted(reserved, 0, -reserved, 0).intersected(QRect(0, 0, whole.width(), CaptionBar));
     QFont font = QGuiApplication::font();
     font.setPixelSize(CaptionPixels);
     painter.setFont(font);
@@ -106,9 +101,10 @@ class TWaylandCaption : public QWaylandAbstractDecoration {
 
   QRect ButtonRect(Qt::WindowType button) const {
     const int place = Buttons().indexOf(button);
-    const int width = window()->width() + 2 * Frame;
-    const int right = width - ButtonsRight - place * (ButtonSize + ButtonGap);
-    return QRect(right - ButtonSize, (Bar - ButtonSize) / 2, ButtonSize, ButtonSize);
+    const int width = window()->width() + 2 * CaptionFrame;
+    const int right = width - CaptionButtonsRight - place * (CaptionButtonSize + CaptionButtonGap);
+    return QRect(right - CaptionButtonSize, (CaptionBar - CaptionButtonSize) / 2, CaptionButtonSize,
+                 CaptionButtonSize);
   }
 
   Qt::WindowType ButtonAt(const QPointF& local) const {
